@@ -1,0 +1,62 @@
+// Start-up, the resize rule and the menu commands that belong to no
+// calculation.
+#include <array>
+#include <string>
+
+#include "core/tbase.h"
+
+namespace {
+
+// Keys whose picture follows their caption: right-to-left reading order
+// mirrors the picture to the caption's right.
+constexpr std::array<Control, 19> kPictureAfterCaption = {
+    Control::BitBtnSin,      Control::BitBtnCos,      Control::BitBtnTg,
+    Control::BitBtnCtg,      Control::BitBtnSec,      Control::BitBtnCosec,
+    Control::BitBtnSh,       Control::BitBtnCh,       Control::BitBtnTh,
+    Control::BitBtnCth,      Control::BitBtnSech,     Control::BitBtnCsch,
+    Control::BitBtnToSquare, Control::BitBtnToCube,   Control::BitBtnXpowerY,
+    Control::BitBtnLogXY,    Control::BitBtnExpX,     Control::BitBtn10X,
+    Control::BitBtnaxxQuadratic};
+
+constexpr int kWidth = 855;
+constexpr int kHeight = 415;
+constexpr int kLeft = 300;
+constexpr int kTop = 150;
+
+// The project's home, as the README gives it.
+constexpr const char* kHomeAddress = "https://undracalc.example.org";
+
+}  // namespace
+
+void TBase::FormCreate() {
+  SetStartValues();
+  LoadSettings();
+  for (const Control key : kPictureAfterCaption) View.SetRightToLeft(key);
+}
+
+void TBase::FormResize() { View.SetBounds(kWidth, kHeight, kLeft, kTop); }
+
+void TBase::MenuItem2Click() { View.CloseWindow(); }
+
+void TBase::MenuAboutClick() {
+  View.ShowMessage(std::string("Ундракалькулятор\rАвторы undracalc\rСайт ") + kHomeAddress +
+                   "\rдата сборки 3 мая 2012");
+}
+
+void TBase::ChooseDecimals(int count) {
+  State.MathExactness = count;
+  View.CheckMenuItem(DecimalsMenuItem(count));
+  View.SetCaption(Control::LabelMathExactness, "(" + std::to_string(count) + ")");
+  SaveSettings();
+}
+
+void TBase::MenuIMathExactness1Click() { ChooseDecimals(1); }
+void TBase::MenuIMathExactness2Click() { ChooseDecimals(2); }
+void TBase::MenuIMathExactness3Click() { ChooseDecimals(3); }
+void TBase::MenuIMathExactness4Click() { ChooseDecimals(4); }
+void TBase::MenuIMathExactness5Click() { ChooseDecimals(5); }
+void TBase::MenuIMathExactness6Click() { ChooseDecimals(6); }
+void TBase::MenuIMathExactness7Click() { ChooseDecimals(7); }
+void TBase::MenuIMathExactness8Click() { ChooseDecimals(8); }
+void TBase::MenuIMathExactness9Click() { ChooseDecimals(9); }
+void TBase::MenuIMathExactness10Click() { ChooseDecimals(10); }

@@ -1,0 +1,50 @@
+#include <array>
+
+#include "core/tbase.h"
+
+namespace {
+
+// Controls of the progressions page that keep typed characters to themselves.
+constexpr std::array<Control, 6> kOwnKeyboardControls = {
+    Control::EditA1ArithmeticalProgression, Control::EditdArithmeticalProgression,
+    Control::SpinEditnArithmeticalProgression, Control::Editb1GeometricSeries,
+    Control::EditqGeometricSeries, Control::SpinEditnGeometricSeries};
+
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kEnter = 13;
+
+}  // namespace
+
+void TBase::FormKeyPress(char32_t& key) {
+  for (const Control control : kOwnKeyboardControls) {
+    if (View.HasFocus(control)) return;
+  }
+  const bool displayHasFocus = View.HasFocus(Control::EditIndication);
+  switch (key) {
+    case U'0': BitBtnNomber0Click(); break;
+    case U'1': BitBtnNumber1Click(); break;
+    case U'2': BitBtnNumber2Click(); break;
+    case U'3': BitBtnNumber3Click(); break;
+    case U'4': BitBtnNumber4Click(); break;
+    case U'5': BitBtnNumber5Click(); break;
+    case U'6': BitBtnNumber6Click(); break;
+    case U'7': BitBtnNumber7Click(); break;
+    case U'8': BitBtnNumber8Click(); break;
+    case U'9': BitBtnNumber9Click(); break;
+    case U',':
+    case U'.': BitBtnNumberDecimalDigitClick(); break;
+    case kBackspace: BitBtnBackSpaceClick(); break;
+    case U'+': BitBtnAdditionClick(); break;
+    case U'-': BitBtnSubtractionClick(); break;
+    case U'*': BitBtnMultiplicationClick(); break;
+    case U'/': BitBtnDivisionClick(); break;
+    case kEnter:
+      View.GiveFocus(Control::BitBtnEqual);
+      BitBtnEqualClick();
+      break;
+    default: return;
+  }
+  // The display is an editable field: handing it the character as well would
+  // enter it twice. Every other control receives it as usual.
+  if (displayHasFocus) key = 0;
+}

@@ -1,0 +1,79 @@
+#include "core/number_text.h"
+#include "core/tbase.h"
+#include "core/utf8.h"
+
+namespace {
+constexpr int kSeparatorCode = 10;
+// Appending stops once the display is longer than this.
+constexpr std::size_t kLongestExtendedDisplay = 43;
+
+bool IsNonZeroDigit(char c) { return c >= '1' && c <= '9'; }
+}  // namespace
+
+void TBase::AddSimbol(int code) {
+  std::string text = DisplayText();
+  if (text.empty() && code == kSeparatorCode) return;
+  if (Utf8Length(text) > kLongestExtendedDisplay) return;
+  if (code == kSeparatorCode) {
+    text += State.DecimalSeparator;
+  } else {
+    text += static_cast<char>('0' + code);
+  }
+  if (text.size() >= 2 && text[0] == '0' && IsNonZeroDigit(text[1])) text.erase(0, 1);
+  if (text == "00") text = "0";
+  SetDisplayText(text);
+}
+
+void TBase::DigitKey(int digit) {
+  if (State.ClearOnNextDigit) {
+    State.ClearOnNextDigit = false;
+    SetDisplayText("");
+  }
+  AddSimbol(digit);
+}
+
+void TBase::BitBtnNomber0Click() { DigitKey(0); }
+void TBase::BitBtnNumber1Click() { DigitKey(1); }
+void TBase::BitBtnNumber2Click() { DigitKey(2); }
+void TBase::BitBtnNumber3Click() { DigitKey(3); }
+void TBase::BitBtnNumber4Click() { DigitKey(4); }
+void TBase::BitBtnNumber5Click() { DigitKey(5); }
+void TBase::BitBtnNumber6Click() { DigitKey(6); }
+void TBase::BitBtnNumber7Click() { DigitKey(7); }
+void TBase::BitBtnNumber8Click() { DigitKey(8); }
+void TBase::BitBtnNumber9Click() { DigitKey(9); }
+
+void TBase::BitBtnNumberDecimalDigitClick() {
+  if (State.ClearOnNextDigit) return;
+  const std::string text = DisplayText();
+  if (text.empty()) return;
+  if (text.find(State.DecimalSeparator) != std::string::npos) return;
+  AddSimbol(kSeparatorCode);
+}
+
+void TBase::BitBtnBackSpaceClick() {
+  std::string text = DisplayText();
+  if (text.empty()) return;
+  // The whole last character goes, not a byte of it: the display is editable
+  // and may hold any text.
+  text.erase(Utf8LastCharacter(text));
+  SetDisplayText(text);
+}
+
+void TBase::BitBtnChangeMathCharacterClick() {
+  const std::string text = DisplayText();
+  if (text.empty() || text == "0") return;
+  if (!ReadDisplayNumber(State.CurrentNumber)) return;
+  State.HistoryLine = FormatNumber(State.CurrentNumber, State.MathExactness);
+  State.CurrentNumber = State.CurrentNumber * -1;
+  State.ArgumentText = FormatNumber(State.CurrentNumber, State.MathExactness);
+  AppendHistory("смена знака (" + State.HistoryLine + ") на (" + State.ArgumentText +
+                ")");
+  SetDisplayText(State.ArgumentText);
+}
+
+void TBase::BitBtnResetAllSettingsClick() {
+  ResetAllSettings();
+  SetDisplayText("0");
+  AppendHistory("сброс значений");
+}

@@ -1,0 +1,41 @@
+#include "core/power.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+Extended RaiseToWhole(Extended base, std::uint32_t exponent) {
+  Extended result = 1;
+  while (exponent > 0) {
+    while (exponent % 2 == 0) {
+      exponent /= 2;
+      base *= base;
+    }
+    --exponent;
+    result *= base;
+  }
+  return result;
+}
+
+Extended InvalidOperation() {
+  // 0/0 raises FE_INVALID at run time, unlike a quiet NaN constant.
+  volatile Extended zero = 0;
+  return zero / zero;
+}
+
+}  // namespace
+
+Extended Power(Extended base, Extended exponent) {
+  if (exponent == 0) return 1;
+  if (base == 0 && exponent > 0) return 0;
+  if (std::trunc(exponent) == exponent &&
+      std::fabs(exponent) <= std::numeric_limits<std::int32_t>::max()) {
+    const Extended power =
+        RaiseToWhole(base, static_cast<std::uint32_t>(std::fabs(exponent)));
+    return exponent < 0 ? 1 / power : power;
+  }
+  if (base > 0) return std::exp(exponent * std::log(base));
+  return InvalidOperation();
+}

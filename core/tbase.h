@@ -1,0 +1,161 @@
+#pragma once
+
+#include "core/calculator_state.h"
+#include "core/main_view.h"
+
+// Mouse buttons as the memory key receives them.
+enum class MouseButton { Left, Right, Middle };
+
+// The calculator: every event of the window calls one handler here, and the
+// handlers reach the window only through MainView. The sender of an event is
+// never read, so the handlers take none. Each group of handlers is defined in
+// the file named beside it.
+class TBase {
+ public:
+  explicit TBase(MainView& view) : View(view) {}
+  TBase(const TBase&) = delete;
+  TBase& operator=(const TBase&) = delete;
+
+  CalculatorState State;
+  MainView& View;
+
+  // --- Start-up and shell (app/shell/form_events.cpp) ---
+  void FormCreate();
+  void FormResize();
+  void MenuItem2Click();
+  void MenuAboutClick();
+  void MenuIMathExactness1Click();
+  void MenuIMathExactness2Click();
+  void MenuIMathExactness3Click();
+  void MenuIMathExactness4Click();
+  void MenuIMathExactness5Click();
+  void MenuIMathExactness6Click();
+  void MenuIMathExactness7Click();
+  void MenuIMathExactness8Click();
+  void MenuIMathExactness9Click();
+  void MenuIMathExactness10Click();
+
+  // --- Settings file (app/shell/settings_file.cpp) ---
+  void LoadSettings();
+  void SaveSettings();
+
+  // --- State rules (core/state_rules.cpp) ---
+  void SetStartValues();
+  void ResetAllSettings();
+  // Reads the display into target. False when the handler must end: the
+  // display was empty, or a failure was reported.
+  bool ReadDisplayNumber(double& target);
+  void AppendHistory(const std::string& line);
+
+  // --- Number entry (core/number_entry.cpp) ---
+  void AddSimbol(int code);
+  void BitBtnNomber0Click();
+  void BitBtnNumber1Click();
+  void BitBtnNumber2Click();
+  void BitBtnNumber3Click();
+  void BitBtnNumber4Click();
+  void BitBtnNumber5Click();
+  void BitBtnNumber6Click();
+  void BitBtnNumber7Click();
+  void BitBtnNumber8Click();
+  void BitBtnNumber9Click();
+  void BitBtnNumberDecimalDigitClick();
+  void BitBtnBackSpaceClick();
+  void BitBtnChangeMathCharacterClick();
+  void BitBtnResetAllSettingsClick();
+
+  // --- Binary operations (core/binary_operations.cpp) ---
+  void BitBtnAdditionClick();
+  void BitBtnSubtractionClick();
+  void BitBtnMultiplicationClick();
+  void BitBtnDivisionClick();
+  void BitBtnSquarefromXClick();
+  void BitBtnLogXYClick();
+  void BitBtnXpowerYClick();
+  void BitBtnEqualClick();
+  void LongMathOperation();
+
+  // --- Error reporting (core/error_reporting.cpp) ---
+  void ShowError();
+  void Error();
+
+  // --- Keyboard map (core/keyboard_map.cpp) ---
+  // The typed character; set to 0 when the display has the focus and the
+  // character was acted on, so that the display does not receive it again.
+  void FormKeyPress(char32_t& key);
+
+  // --- Shift mode (functions/shift_mode.cpp) ---
+  void BitBtnShiftClick();
+
+  // --- Trigonometric functions (functions/trigonometry.cpp) ---
+  void BitBtnSinClick();
+  void BitBtnCosClick();
+  void BitBtnTgClick();
+  void BitBtnCtgClick();
+  void BitBtnSecClick();
+  void BitBtnCosecClick();
+
+  // --- Hyperbolic functions (functions/hyperbolic.cpp) ---
+  void BitBtnShClick();
+  void BitBtnChClick();
+  void BitBtnThClick();
+  void BitBtnCthClick();
+  void BitBtnSechClick();
+  void BitBtnCschClick();
+
+  // --- Powers, roots, logarithms and factorial (functions/algebra.cpp) ---
+  void BitBtnToSquareClick();
+  void BitBtnToCubeClick();
+  void BitBtnSquareRootClick();
+  void BitBtnLbXClick();
+  void BitBtnLnXClick();
+  void BitBtnLgXClick();
+  void BitBtnXstepMinusOneClick();
+  void BitBtnExpXClick();
+  void BitBtn10XClick();
+  void BitBtnFactorialClick();
+
+  // --- Constants, memory and clipboard (functions/constants_memory.cpp) ---
+  void BitBtnPiClick();
+  void BitBtnEClick();
+  void BitBtnVmClick();
+  void BitBtn1MouseDown(MouseButton button);
+  void BitBtnCopytoClipBoardClick();
+
+  // --- Angle units (functions/angle_units.cpp) ---
+  void MenuItemUnitofAngle1Click();
+  void MenuItemUnitofAngle2Click();
+  void MenuItemUnitofAngle3Click();
+  bool TransformAngle();
+  bool TransformDegtoRad();
+  bool TransformGradtoRad();
+
+  // --- Progressions (problems/progressions.cpp) ---
+  void BitBtnA1ArithmeticalProgressionClick();
+  void BitBtndArithmeticalProgressionClick();
+  void BitBtnb1GeometricSeriesClick();
+  void BitBtnqGeometricSeriesClick();
+  void BitBtnAnArithmeticalProgressionClick();
+  void BitBtnSnArithmeticalProgressionClick();
+  void BitBtnbnGeometricSeriesClick();
+  void BitBtnPnGeometricSeriesClick();
+  void BitBtnSnGeometricSeriesClick();
+
+  // --- Quadratic equation (problems/quadratic_equation.cpp) ---
+  void BitBtnaxxQuadraticClick();
+  void BitBtnbxQuadraticClick();
+  void BitBtncQuadraticClick();
+  void BitBtnQuadraticClick();
+
+ private:
+  void DigitKey(int digit);
+  void OperationKey(int code);
+  void ChooseDecimals(int count);
+  // Sets ErrorCode, shows its message and takes the serious-error path.
+  void Fail(int errorCode);
+
+  std::string DisplayText() const { return View.EditText(Control::EditIndication); }
+  void SetDisplayText(std::string_view text) {
+    View.SetEditText(Control::EditIndication, text);
+  }
+};

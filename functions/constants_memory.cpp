@@ -1,0 +1,48 @@
+#include "core/tbase.h"
+
+namespace {
+
+struct Constant {
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+};
+
+constexpr Constant kPi = {"3", "1415926535897932"};
+constexpr Constant kE = {"2", "7182818284590452"};
+constexpr Constant kMolarVolume = {"22", "4139963939393939"};
+
+}  // namespace
+
+// The constants are texts with 16 fraction digits, whatever the number of
+// decimals; a digit typed next extends them like a number typed by hand.
+static void PutConstant(TBase& base, const Constant& constant) {
+  base.State.ClearOnNextDigit = false;
+  base.State.ResultText = std::string(constant.integerDigits) + base.State.DecimalSeparator +
+                          std::string(constant.fractionDigits);
+  base.View.SetEditText(Control::EditIndication, base.State.ResultText);
+}
+
+void TBase::BitBtnPiClick() { PutConstant(*this, kPi); }
+void TBase::BitBtnEClick() { PutConstant(*this, kE); }
+void TBase::BitBtnVmClick() { PutConstant(*this, kMolarVolume); }
+
+void TBase::BitBtn1MouseDown(MouseButton button) {
+  switch (button) {
+    case MouseButton::Left:
+      State.MemoryText = DisplayText();
+      State.ResultText = "добавлено в память " + State.MemoryText;
+      AppendHistory(State.ResultText);
+      break;
+    case MouseButton::Right:
+      SetDisplayText(State.MemoryText);
+      State.ResultText = "взято из памяти " + State.MemoryText;
+      AppendHistory(State.ResultText);
+      break;
+    case MouseButton::Middle: break;
+  }
+}
+
+void TBase::BitBtnCopytoClipBoardClick() {
+  if (!DisplayText().empty()) View.SelectAllDisplayText();
+  View.CopyDisplaySelection();
+}

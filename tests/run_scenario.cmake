@@ -1,0 +1,28 @@
+# Plays one scenario in a fresh folder and compares what it printed with the
+# expected observations beside it.
+get_filename_component(directory ${SCENARIO} DIRECTORY)
+get_filename_component(name ${SCENARIO} NAME_WE)
+set(expected_file ${directory}/${name}.out)
+set(settings_file ${directory}/${name}.dat)
+
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+if(EXISTS ${settings_file})
+  file(COPY_FILE ${settings_file} ${WORKDIR}/settings.dat)
+endif()
+
+execute_process(COMMAND ${REPLAY} ${SCENARIO}
+                WORKING_DIRECTORY ${WORKDIR}
+                OUTPUT_VARIABLE actual
+                ERROR_VARIABLE errors
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "undracalc-replay exited with ${status}: ${errors}")
+endif()
+file(READ ${expected_file} expected)
+if(NOT actual STREQUAL expected)
+  file(WRITE ${WORKDIR}/actual.out "${actual}")
+  execute_process(COMMAND diff -u ${expected_file} ${WORKDIR}/actual.out
+                  OUTPUT_VARIABLE difference)
+  message(FATAL_ERROR "observations differ from ${name}.out:\n${difference}")
+endif()

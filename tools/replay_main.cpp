@@ -1,0 +1,23 @@
+// undracalc-replay [FILE]: plays a scenario of window events against the
+// calculator's handlers and prints what a person would see.
+#include <fstream>
+#include <iostream>
+
+#include "tools/scenario_player.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  if (argc > 2) {
+    std::cerr << "usage: undracalc-replay [FILE]\n";
+    return 2;
+  }
+  if (argc == 2) {
+    std::ifstream file(argv[1], std::ios::binary);
+    if (!file) {
+      std::cerr << "error: cannot read " << argv[1] << '\n';
+      return 2;
+    }
+    return PlayScenario(file, std::cout, std::cerr);
+  }
+  return PlayScenario(std::cin, std::cout, std::cerr);
+}

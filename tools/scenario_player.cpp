@@ -1,0 +1,205 @@
+#include "tools/scenario_player.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/handler_table.h"
+#include "core/number_text.h"
+#include "core/tbase.h"
+#include "core/utf8.h"
+#include "tools/recording_view.h"
+
+namespace {
+
+struct Rejection {
+  std::string reason;
+};
+
+// The text after "WORD ", when the line starts so.
+std::optional<std::string_view> Argument(std::string_view line, std::string_view word) {
+  if (line.size() <= word.size() || line.substr(0, word.size()) != word ||
+      line[word.size()] != ' ') {
+    return std::nullopt;
+  }
+  return line.substr(word.size() + 1);
+}
+
+std::optional<long long> WholeNumber(std::string_view text) {
+  long long value = 0;
+  const char* first = text.data();
+  if (!text.empty() && text.front() == '+') ++first;
+  const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    return text.front() == '-' ? std::numeric_limits<long long>::min()
+                               : std::numeric_limits<long long>::max();
+  }
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// One character: itself in UTF-8, or #N for the character of code N.
+std::optional<char32_t> TypedCharacter(std::string_view text) {
+  if (text.size() > 1 && text.front() == '#') {
+    const auto code = WholeNumber(text.substr(1));
+    if (!code || *code < 0 || *code > 0x10FFFF) return std::nullopt;
+    return static_cast<char32_t>(*code);
+  }
+  if (text.empty() || Utf8Length(text) != 1) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (text.size() == 1) return lead < 0x80 ? std::optional<char32_t>(lead) : std::nullopt;
+  char32_t code = lead & (0xFF >> (text.size() + 1));
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+  }
+  return code;
+}
+
+bool IsEditControl(Control control) {
+  return control >= Control::EditIndication && control <= Control::EditcQuadratic;
+}
+
+class Player {
+ public:
+  Player(std::ostream& out) : out_(out), view_(out), calculator_(view_) {
+    calculator_.FormCreate();
+  }
+
+  bool Closed() const { return view_.Closed(); }
+
+  // Plays one line; a rejection names why it is not in the format.
+  std::optional<Rejection> Play(std::string_view line) {
+    if (line.empty() || line.front() == '#') return std::nullopt;
+    if (const HandlerEntry* handler = FindHandler(line)) {
+      (calculator_.*(handler->method))();
+      return std::nullopt;
+    }
+    if (const auto button = Argument(line, "BitBtn1MouseDown")) return MouseDown(*button);
+    if (const auto key = Argument(line, "FormKeyPress")) return KeyPress(*key);
+    if (const auto rest = Argument(line, "set")) return Set(*rest);
+    if (const auto rest = Argument(line, "spin")) return Spin(*rest);
+    if (const auto control = Argument(line, "focus")) {
+      view_.SetFocusedControl(*control == "none" ? std::string_view() : *control);
+      return std::nullopt;
+    }
+    if (const auto control = Argument(line, "get")) return Get(*control);
+    if (line == "show") return Show();
+    if (const auto text = Argument(line, "number")) return Number(*text);
+    if (const auto rest = Argument(line, "format")) return Format(*rest);
+    return Rejection{"unknown event '" + std::string(line) + "'"};
+  }
+
+ private:
+  std::optional<Rejection> MouseDown(std::string_view button) {
+    if (button == "left") {
+      calculator_.BitBtn1MouseDown(MouseButton::Left);
+    } else if (button == "right") {
+      calculator_.BitBtn1MouseDown(MouseButton::Right);
+    } else if (button == "middle") {
+      calculator_.BitBtn1MouseDown(MouseButton::Middle);
+    } else {
+      return Rejection{"unknown mouse button '" + std::string(button) + "'"};
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Rejection> KeyPress(std::string_view text) {
+    auto key = TypedCharacter(text);
+    if (!key) return Rejection{"not one character: '" + std::string(text) + "'"};
+    calculator_.FormKeyPress(*key);
+    return std::nullopt;
+  }
+
+  std::optional<Rejection> Set(std::string_view rest) {
+    const std::size_t blank = rest.find(' ');
+    if (blank == std::string_view::npos) return Rejection{"set needs CONTROL and TEXT"};
+    const auto control = ControlByName(rest.substr(0, blank));
+    if (!control || !IsEditControl(*control)) {
+      return Rejection{"not an edit: '" + std::string(rest.substr(0, blank)) + "'"};
+    }
+    view_.TypeInto(*control, rest.substr(blank + 1));
+    return std::nullopt;
+  }
+
+  std::optional<Rejection> Spin(std::string_view rest) {
+    const std::size_t blank = rest.find(' ');
+    const auto control = ControlByName(rest.substr(0, blank));
+    if (!control || (*control != Control::SpinEditnArithmeticalProgression &&
+                     *control != Control::SpinEditnGeometricSeries)) {
+      return Rejection{"not a spin edit: '" + std::string(rest.substr(0, blank)) + "'"};
+    }
+    const auto value =
+        blank == std::string_view::npos ? std::nullopt : WholeNumber(rest.substr(blank + 1));
+    if (!value) return Rejection{"spin needs a whole number"};
+    view_.SetSpin(*control, *value);
+    return std::nullopt;
+  }
+
+  std::optional<Rejection> Get(std::string_view control) {
+    const auto value = view_.Read(control);
+    if (!value) return Rejection{"unknown control '" + std::string(control) + "'"};
+    out_ << control << ": " << *value << '\n';
+    return std::nullopt;
+  }
+
+  std::optional<Rejection> Show() {
+    out_ << "display: " << view_.EditText(Control::EditIndication) << '\n'
+         << "shift: " << view_.ShiftLook() << '\n'
+         << "decimals: " << view_.DecimalsLook() << '\n'
+         << "unit: " << view_.UnitLook() << '\n';
+    return std::nullopt;
+  }
+
+  std::optional<Rejection> Number(std::string_view text) {
+    const Conversion conversion = TextToNumber(text);
+    std::array<char, 40> value{};
+    std::snprintf(value.data(), value.size(), "%.17g", conversion.value);
+    out_ << "number: " << value.data() << ' ' << conversion.valCode << '\n';
+    return std::nullopt;
+  }
+
+  std::optional<Rejection> Format(std::string_view rest) {
+    const std::size_t blank = rest.rfind(' ');
+    if (blank == std::string_view::npos) return Rejection{"format needs NUMBER and COUNT"};
+    const std::string number(rest.substr(0, blank));
+    char* end = nullptr;
+    const double x = std::strtod(number.c_str(), &end);
+    if (number.empty() || end != number.c_str() + number.size()) {
+      return Rejection{"not a number: '" + number + "'"};
+    }
+    const auto count = WholeNumber(rest.substr(blank + 1));
+    if (!count || *count < std::numeric_limits<int>::min() ||
+        *count > std::numeric_limits<int>::max()) {
+      return Rejection{"not a count of decimals"};
+    }
+    out_ << "format: " << FormatNumber(x, static_cast<int>(*count)) << '\n';
+    return std::nullopt;
+  }
+
+  std::ostream& out_;
+  RecordingView view_;
+  TBase calculator_;
+};
+
+}  // namespace
+
+int PlayScenario(std::istream& in, std::ostream& out, std::ostream& err) {
+  Player player(out);
+  std::string line;
+  for (long long number = 1; !player.Closed() && std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (const auto rejection = player.Play(line)) {
+      out.flush();
+      err << "error: line " << number << ": " << rejection->reason << '\n';
+      return 2;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// Captions of the window's labels, keys and menu items as its description
+// gives them, before start-up changes any. The recording view starts from
+// these; a window test holds the real window to the same table.
+std::optional<std::string_view> DescribedCaption(std::string_view control);

@@ -1,0 +1,100 @@
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "core/float_guard.h"
+#include "core/number_text.h"
+#include "core/tbase.h"
+
+namespace {
+
+// Reported alone, without the serious-error path: the calculator's state is
+// left as it was.
+constexpr std::string_view kNoRealRootsMessage = "Дискриминант меньше нуля, решений нет";
+constexpr std::string_view kOutOfRangeMessage =
+    "Вычисление корней выходит за пределы диапазона чисел";
+constexpr std::string_view kZeroLeadingMessage = "Коэффициент при x^2 не должен быть равен нулю";
+
+// Converts a coefficient's edit into target. False when the key must end: the
+// text is no number and the serious-error path has run. Coefficients have no
+// upper bound.
+bool ReadCoefficient(TBase& base, Control edit, double& target) {
+  const Conversion conversion = TextToNumber(base.View.EditText(edit));
+  base.State.ValCode = conversion.valCode;
+  target = conversion.value;
+  if (base.State.ValCode != 0) {
+    base.Error();
+    return false;
+  }
+  return true;
+}
+
+void Capture(TBase& base, Control edit) {
+  base.View.SetEditText(edit, base.View.EditText(Control::EditIndication));
+}
+
+}  // namespace
+
+void TBase::BitBtnaxxQuadraticClick() { Capture(*this, Control::EditaxxQuadratic); }
+
+void TBase::BitBtnbxQuadraticClick() { Capture(*this, Control::EditbxQuadratic); }
+
+void TBase::BitBtncQuadraticClick() { Capture(*this, Control::EditcQuadratic); }
+
+void TBase::BitBtnQuadraticClick() {
+  if (View.EditText(Control::EditaxxQuadratic).empty() ||
+      View.EditText(Control::EditbxQuadratic).empty() ||
+      View.EditText(Control::EditcQuadratic).empty()) {
+    return;
+  }
+  if (!ReadCoefficient(*this, Control::EditaxxQuadratic, State.CurrentNumber)) return;
+  if (!ReadCoefficient(*this, Control::EditbxQuadratic, State.AuxNumber)) return;
+  if (!ReadCoefficient(*this, Control::EditcQuadratic, State.QuadraticC)) return;
+
+  const Extended a = State.CurrentNumber;
+  const Extended b = State.AuxNumber;
+  const Extended c = State.QuadraticC;
+  const std::optional<double> discriminant = Guarded([&] { return b * b - (a * 4) * c; });
+  if (!discriminant) return View.ShowMessage(kOutOfRangeMessage);
+  State.Discriminant = *discriminant;
+  if (State.Discriminant < 0) return View.ShowMessage(kNoRealRootsMessage);
+  if (State.CurrentNumber == 0) return View.ShowMessage(kZeroLeadingMessage);
+
+  // The roots are stored only when every one of them could be computed.
+  // One root is -b / 2a as it stands: with b = 0 it is negative zero.
+  const bool twoRoots = State.Discriminant > 0;
+  std::optional<double> root1;
+  std::optional<double> root2;
+  if (twoRoots) {
+    const Extended root = std::sqrt(static_cast<Extended>(State.Discriminant));
+    root1 = Guarded([&] { return (b * (-1) + root) / (a * 2); });
+    root2 = Guarded([&] { return (b * (-1) - root) / (a * 2); });
+  } else {
+    root1 = Guarded([&] { return (b * (-1)) / (a * 2); });
+  }
+  if (!root1 || (twoRoots && !root2)) return View.ShowMessage(kOutOfRangeMessage);
+
+  State.Root1 = *root1;
+  State.HistoryLine = FormatNumber(State.CurrentNumber, State.MathExactness);
+  State.ArgumentText = FormatNumber(State.AuxNumber, State.MathExactness);
+  State.OperandText = FormatNumber(State.QuadraticC, State.MathExactness);
+  State.Root1Text = FormatNumber(State.Root1, State.MathExactness);
+  State.ResultText = "квадратное уравнение " + State.HistoryLine + "*x^2+" + State.ArgumentText +
+                     "*x+" + State.OperandText + "=0 ответ: x1=" + State.Root1Text;
+  if (!twoRoots) {
+    AppendHistory(State.ResultText);
+    SetDisplayText(State.Root1Text);
+    return;
+  }
+
+  State.Root2 = *root2;
+  State.Root2Text = FormatNumber(State.Root2, State.MathExactness);
+  State.ResultText += " x2=" + State.Root2Text;
+  AppendHistory(State.ResultText);
+  if (State.ShiftOn) {
+    BitBtnShiftClick();
+    SetDisplayText(State.Root2Text);
+  } else {
+    SetDisplayText(State.Root1Text);
+  }
+}

@@ -1,0 +1,174 @@
+#include "app/main_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <exception>
+#include <optional>
+
+#include "app/qt_main_view.h"
+#include "core/handler_table.h"
+#include "core/tbase.h"
+#include "ui_main_window.h"
+
+// The pictures live in a static library; their resource table is linked in
+// by name.
+static void LoadPictures() { Q_INIT_RESOURCE(pictures); }
+
+namespace {
+
+constexpr std::string_view kResizeHandler = "FormResize";
+constexpr QLatin1String kClickEvent("Click");
+constexpr char32_t kEnter = 13;
+constexpr char32_t kBackspace = 8;
+
+// The description asks for Verdana and Courier New; where they are not
+// installed, the DejaVu faces of the same build stand in.
+void UseInstalledFonts() {
+  static const bool chosen = [] {
+    const QStringList families = QFontDatabase::families();
+    if (!families.contains(QLatin1String("Verdana"))) {
+      QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    }
+    if (!families.contains(QLatin1String("Courier New"))) {
+      QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"));
+    }
+    return true;
+  }();
+  (void)chosen;
+}
+
+QString ToQString(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The character a key press types, as the calculator's key map reads it, or
+// nothing for a key that types none (arrows, function keys, modifiers).
+std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kEnter;
+    case Qt::Key_Backspace: return kBackspace;
+    default: break;
+  }
+  const QList<uint> text = event.text().toUcs4();
+  if (text.size() != 1) return std::nullopt;
+  return static_cast<char32_t>(text.front());
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
+  LoadPictures();
+  UseInstalledFonts();
+  ui_->setupUi(this);
+  // The page tabs follow their page control: clicked, never reached by Tab.
+  ui_->PageControl->tabBar()->setFocusPolicy(Qt::ClickFocus);
+
+  view_ = std::make_unique<QtMainView>(*this);
+  problems_ << view_->MissingControls();
+  calculator_ = std::make_unique<TBase>(*view_);
+  BindHandlers();
+
+  // The memory key reacts when a mouse button goes down on it.
+  memoryKey_ = findChild<QWidget*>(QStringLiteral("BitBtn1"));
+  if (memoryKey_ != nullptr) {
+    memoryKey_->installEventFilter(this);
+  } else {
+    problems_ << QStringLiteral("BitBtn1MouseDown: no control BitBtn1");
+  }
+  // Key preview: every typed character reaches FormKeyPress before the
+  // control that has the focus.
+  qApp->installEventFilter(this);
+
+  Run([this] { calculator_->FormCreate(); });
+  for (const QString& problem : std::as_const(problems_)) qWarning("%s", qPrintable(problem));
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+void MainWindow::BindHandlers() {
+  for (const HandlerEntry& entry : HandlerTable()) {
+    if (entry.name == kResizeHandler) continue;
+    const QString handler = ToQString(entry.name);
+    if (!handler.endsWith(kClickEvent)) {
+      problems_ << handler + QStringLiteral(": not a click handler");
+      continue;
+    }
+    const QString control = handler.chopped(kClickEvent.size());
+    const QList<QAbstractButton*> keys = findChildren<QAbstractButton*>(control);
+    const QList<QAction*> items = findChildren<QAction*>(control);
+    if (keys.size() + items.size() != 1) {
+      problems_ << QStringLiteral("%1: %2 controls named %3")
+                       .arg(handler)
+                       .arg(keys.size() + items.size())
+                       .arg(control);
+      continue;
+    }
+    const auto method = entry.method;
+    const auto call = [this, method] { Run([this, method] { (calculator_.get()->*method)(); }); };
+    if (!keys.isEmpty()) {
+      connect(keys.front(), &QAbstractButton::clicked, this, call);
+    } else {
+      connect(items.front(), &QAction::triggered, this, call);
+    }
+  }
+}
+
+void MainWindow::Run(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& failure) {
+    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(failure.what()));
+  }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (resizing_) return;
+  resizing_ = true;
+  Run([this] { calculator_->FormResize(); });
+  resizing_ = false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: return PreviewKey(watched, static_cast<const QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (watched == memoryKey_) MemoryKeyDown(static_cast<const QMouseEvent&>(*event));
+      return false;
+    default: return false;
+  }
+}
+
+bool MainWindow::PreviewKey(QObject* receiver, const QKeyEvent& event) {
+  // Only the first delivery of a key press to this window counts: the one to
+  // the control with the focus, or to the window itself when none has it.
+  // Copies handed on to parents or inner editors are not typed again.
+  QWidget* focused = focusWidget();
+  if (receiver != (focused != nullptr ? focused : this)) return false;
+  std::optional<char32_t> key = TypedCharacter(event);
+  if (!key) return false;
+  Run([this, &key] { calculator_->FormKeyPress(*key); });
+  // The calculator took the character for itself: the control does not get it.
+  return *key == 0;
+}
+
+void MainWindow::MemoryKeyDown(const QMouseEvent& event) {
+  MouseButton button;
+  switch (event.button()) {
+    case Qt::LeftButton: button = MouseButton::Left; break;
+    case Qt::RightButton: button = MouseButton::Right; break;
+    case Qt::MiddleButton: button = MouseButton::Middle; break;
+    default: return;
+  }
+  Run([this, button] { calculator_->BitBtn1MouseDown(button); });
+}

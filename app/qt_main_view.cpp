@@ -1,0 +1,159 @@
+#include "app/qt_main_view.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <algorithm>
+
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
+
+std::size_t InverseIndex(Control key) {
+  return static_cast<std::size_t>(std::find(kInverseKeys.begin(), kInverseKeys.end(), key) -
+                                  kInverseKeys.begin());
+}
+
+}  // namespace
+
+template <typename T>
+T* QtMainView::Find(const char* name) {
+  T* found = window_.findChild<T*>(QLatin1String(name));
+  if (found == nullptr) missing_ << QLatin1String(name);
+  return found;
+}
+
+QtMainView::QtMainView(QMainWindow& window) : window_(window) {
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    const std::string_view name = ControlName(static_cast<Control>(i));
+    const QString objectName = ToQString(name);
+    QObject* found = window.findChild<QWidget*>(objectName);
+    if (found == nullptr) found = window.findChild<QAction*>(objectName);
+    if (found == nullptr) missing_ << objectName;
+    controls_[i] = found;
+  }
+  shiftLabel_ = Find<QLabel>("LabelShift");
+  memo_ = Find<QPlainTextEdit>("MemoCalculus");
+
+  // A key whose description hides its picture ("glyphShowMode" never) shows
+  // its caption only until the picture is asked for.
+  for (const Control key : kInverseKeys) {
+    QAbstractButton* button = Key(key);
+    if (button == nullptr) continue;
+    inversePictures_[InverseIndex(key)] = button->icon();
+    if (button->property("glyphShowMode").toString() == QLatin1String("never")) {
+      button->setIcon(QIcon());
+    }
+  }
+}
+
+QObject* QtMainView::Object(Control control) const { return controls_[Index(control)]; }
+
+QWidget* QtMainView::Widget(Control control) const {
+  return qobject_cast<QWidget*>(Object(control));
+}
+
+QLineEdit* QtMainView::Edit(Control control) const {
+  return qobject_cast<QLineEdit*>(Object(control));
+}
+
+QAbstractButton* QtMainView::Key(Control control) const {
+  return qobject_cast<QAbstractButton*>(Object(control));
+}
+
+std::string QtMainView::EditText(Control edit) const {
+  const QLineEdit* field = Edit(edit);
+  return field == nullptr ? std::string() : field->text().toStdString();
+}
+
+void QtMainView::SetEditText(Control edit, std::string_view text) {
+  if (QLineEdit* field = Edit(edit)) field->setText(ToQString(text));
+}
+
+void QtMainView::SetCaption(Control control, std::string_view caption) {
+  QObject* target = Object(control);
+  if (auto* label = qobject_cast<QLabel*>(target)) {
+    label->setText(ToQString(caption));
+    // A label grows to its caption, as "(10)" needs more room than "(3)".
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+  } else if (auto* key = qobject_cast<QAbstractButton*>(target)) {
+    key->setText(ToQString(caption));
+  } else if (auto* item = qobject_cast<QAction*>(target)) {
+    item->setText(ToQString(caption));
+  }
+}
+
+void QtMainView::AppendHistoryLine(std::string_view line) {
+  if (memo_ != nullptr) memo_->appendPlainText(ToQString(line));
+}
+
+void QtMainView::ShowMessage(std::string_view text) {
+  // The calculator separates the lines of a message by a carriage return.
+  QString lines = ToQString(text);
+  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox box(QMessageBox::NoIcon, window_.windowTitle(), lines, QMessageBox::Ok, &window_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void QtMainView::CheckMenuItem(Control item) {
+  if (auto* action = qobject_cast<QAction*>(Object(item))) action->setChecked(true);
+}
+
+int QtMainView::SpinValue(Control spin) const {
+  const auto* box = qobject_cast<const QSpinBox*>(Object(spin));
+  return box == nullptr ? 0 : box->value();
+}
+
+void QtMainView::SetShiftLabelVisible(bool visible) {
+  if (shiftLabel_ != nullptr) shiftLabel_->setVisible(visible);
+}
+
+void QtMainView::SetInversePictureVisible(Control key, bool visible) {
+  const std::size_t index = InverseIndex(key);
+  QAbstractButton* button = Key(key);
+  if (button == nullptr || index >= inversePictures_.size()) return;
+  button->setIcon(visible ? inversePictures_[index] : QIcon());
+}
+
+void QtMainView::SetRightToLeft(Control key) {
+  if (QWidget* widget = Widget(key)) widget->setLayoutDirection(Qt::RightToLeft);
+}
+
+bool QtMainView::HasFocus(Control control) const {
+  const QWidget* widget = Widget(control);
+  return widget != nullptr && widget->hasFocus();
+}
+
+void QtMainView::GiveFocus(Control control) {
+  if (QWidget* widget = Widget(control)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void QtMainView::SelectAllDisplayText() {
+  if (QLineEdit* display = Edit(Control::EditIndication)) display->selectAll();
+}
+
+void QtMainView::CopyDisplaySelection() {
+  const QLineEdit* display = Edit(Control::EditIndication);
+  if (display != nullptr && display->hasSelectedText()) {
+    QGuiApplication::clipboard()->setText(display->selectedText());
+  }
+}
+
+void QtMainView::SetBounds(int width, int height, int left, int top) {
+  window_.resize(width, height);
+  window_.move(left, top);
+}
+
+void QtMainView::CloseWindow() { window_.close(); }

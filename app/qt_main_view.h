@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QIcon>
+#include <QStringList>
+#include <array>
+
+#include "core/main_view.h"
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QObject;
+class QPlainTextEdit;
+class QWidget;
+
+// MainView over the real widgets of the window, found by their object names.
+// It draws nothing of its own: every operation sets a property of a control
+// that the window description created.
+class QtMainView : public MainView {
+ public:
+  explicit QtMainView(QMainWindow& window);
+
+  // Controls the logic addresses that the window lacks; empty for a complete
+  // window. The operations skip a missing control.
+  const QStringList& MissingControls() const { return missing_; }
+
+  std::string EditText(Control edit) const override;
+  void SetEditText(Control edit, std::string_view text) override;
+  void SetCaption(Control control, std::string_view caption) override;
+  void AppendHistoryLine(std::string_view line) override;
+  void ShowMessage(std::string_view text) override;
+  void CheckMenuItem(Control item) override;
+  int SpinValue(Control spin) const override;
+  void SetShiftLabelVisible(bool visible) override;
+  void SetInversePictureVisible(Control key, bool visible) override;
+  void SetRightToLeft(Control key) override;
+  bool HasFocus(Control control) const override;
+  void GiveFocus(Control control) override;
+  void SelectAllDisplayText() override;
+  void CopyDisplaySelection() override;
+  void SetBounds(int width, int height, int left, int top) override;
+  void CloseWindow() override;
+
+ private:
+  template <typename T>
+  T* Find(const char* name);
+  QObject* Object(Control control) const;
+  QWidget* Widget(Control control) const;
+  QLineEdit* Edit(Control control) const;
+  QAbstractButton* Key(Control control) const;
+
+  QMainWindow& window_;
+  std::array<QObject*, kControlCount> controls_{};
+  QLabel* shiftLabel_ = nullptr;
+  QPlainTextEdit* memo_ = nullptr;
+  // The inverse pictures of the twelve keys of the page "Геометрия", kept
+  // here while the keys show their captions only.
+  std::array<QIcon, kInverseKeys.size()> inversePictures_;
+  QStringList missing_;
+};

@@ -1,0 +1,568 @@
+// The settings file under damage: every length, odd stored values, things
+// that are no file, a file that goes away or changes while the calculator
+// runs, a full disk. Every case ends with the message or the values the
+// calculator's rules give, and a save that fails never shortens or zeroes
+// what the file held.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/handler_table.h"
+#include "core/tbase.h"
+#include "tests/reliability/event_walk.h"
+#include "tools/recording_view.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+constexpr const char* kFile = "settings.dat";
+constexpr std::string_view kSettingsMessage = "message: ошибка сохранения настроек\n";
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+Bytes Record(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  Bytes bytes(8);
+  for (std::size_t i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+  return bytes;
+}
+
+Bytes Records(double reserved, double decimals, double unit) {
+  Bytes bytes = Record(reserved);
+  for (const double value : {decimals, unit}) {
+    const Bytes record = Record(value);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  return bytes;
+}
+
+void WriteFile(const fs::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One run of the calculator in the current folder, started at construction.
+struct Session {
+  std::ostringstream out;
+  RecordingView view{out};
+  TBase calculator{view};
+
+  Session() { calculator.FormCreate(); }
+
+  // Calls a handler by its name, as the window's menu does.
+  void Choose(std::string_view handler) {
+    const HandlerEntry* entry = FindHandler(handler);
+    ASSERT_NE(entry, nullptr) << handler;
+    (calculator.*(entry->method))();
+  }
+
+  // How many times the settings message was shown since the last call.
+  int TakeMessages() {
+    const std::string text = out.str();
+    int count = 0;
+    for (auto at = text.find(kSettingsMessage); at != std::string::npos;
+         at = text.find(kSettingsMessage, at + 1)) {
+      ++count;
+    }
+    out.str("");
+    return count;
+  }
+
+  // The settings as the state and the window hold them.
+  std::string Settings() const {
+    return std::to_string(calculator.State.MathExactness) + " " +
+           std::to_string(calculator.State.UnitofAngle) + " | " + view.DecimalsLook() + " | " +
+           view.UnitLook();
+  }
+};
+
+constexpr std::string_view kUnreadLook = "(3) - | Rad Радиан(Rad)";
+
+class SettingsFault : public ::testing::Test {
+ protected:
+  ScratchDirectory folder_;
+};
+
+// ---------------------------------------------------------------- lengths
+
+TEST_F(SettingsFault, EveryLengthOfTheFileLoadsWhatItHoldsAndSavesWithoutShortening) {
+  // Records 7 decimals and degrees behind a non-zero reserved record, then
+  // bytes that belong to no record.
+  Bytes full = Records(123.25, 7.0, 2.0);
+  for (unsigned char filler = 0xA0; full.size() < 64; ++filler) full.push_back(filler);
+
+  for (std::size_t length = 0; length <= full.size(); ++length) {
+    SCOPED_TRACE("file of " + std::to_string(length) + " bytes");
+    const Bytes held(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
+    WriteFile(kFile, held);
+    {
+      Session run;
+      if (length < 16) {
+        EXPECT_EQ(run.TakeMessages(), 1);
+        EXPECT_EQ(run.Settings(), "0 0 | " + std::string(kUnreadLook));
+      } else if (length < 24) {
+        EXPECT_EQ(run.TakeMessages(), 1);
+        EXPECT_EQ(run.Settings(), "7 0 | (7) 7 | Rad Радиан(Rad)");
+      } else {
+        EXPECT_EQ(run.TakeMessages(), 0);
+        EXPECT_EQ(run.Settings(), "7 2 | (7) 7 | Deg Градус(Deg)");
+      }
+
+      run.Choose("MenuIMathExactness5Click");
+      EXPECT_EQ(run.TakeMessages(), 0);
+    }
+    // Records 1 and 2 rewritten; every other byte kept; a short file grows to
+    // three records, with zeros in a gap before record 1.
+    const Bytes saved = ReadFile(kFile);
+    ASSERT_EQ(saved.size(), std::max<std::size_t>(length, 24));
+    for (std::size_t i = 0; i < 8; ++i) {
+      EXPECT_EQ(saved[i], i < length ? held[i] : 0) << "byte " << i;
+    }
+    EXPECT_EQ(Bytes(saved.begin() + 8, saved.begin() + 16), Record(5.0));
+    EXPECT_EQ(Bytes(saved.begin() + 16, saved.begin() + 24), Record(length < 24 ? 0.0 : 2.0));
+    EXPECT_TRUE(std::equal(saved.begin() + 24, saved.end(), held.begin() + 24));
+
+    Session next;
+    EXPECT_EQ(next.TakeMessages(), 0);
+    EXPECT_EQ(next.calculator.State.MathExactness, 5);
+  }
+}
+
+// ---------------------------------------------------------------- stored values
+
+struct StoredValue {
+  double stored;
+  bool fails;                  // the value does not round to a setting
+  std::optional<int> rounded;  // none: fails, or left to the calculator's own choice
+};
+
+// No number in the range of 64-bit whole numbers.
+bool BeyondWholeNumbers(double stored) {
+  return !std::isfinite(stored) || std::fabs(stored) >= 9223372036854775808.0;
+}
+
+// What record 1 and record 2 give for a stored value: the value rounded to
+// the nearest whole number, halves to even; no number in the range of
+// 64-bit whole numbers is a failed load.
+const std::vector<StoredValue> kStoredValues = {
+    {kNaN, true, std::nullopt},
+    {-kNaN, true, std::nullopt},
+    {kInfinity, true, std::nullopt},
+    {-kInfinity, true, std::nullopt},
+    {0.0, false, 0},
+    {-0.0, false, 0},
+    {0.5, false, 0},
+    {-0.5, false, 0},
+    {0.5000000000000001, false, 1},
+    {1.5, false, 2},
+    {2.5, false, 2},
+    {3.5, false, 4},
+    {9.5, false, 10},
+    {10.5, false, 10},
+    {10.500000000000002, false, 11},
+    {-1.0, false, -1},
+    {std::numeric_limits<double>::denorm_min(), false, 0},
+    {2147483647.0, false, 2147483647},
+    {4294967296.0, true, std::nullopt},
+    {9.3e18, true, std::nullopt},
+    {1e300, true, std::nullopt},
+    {-1e300, true, std::nullopt},
+};
+
+TEST_F(SettingsFault, StoredDecimalsRoundHalfToEvenAndOnlyOneToTenAreApplied) {
+  for (const StoredValue& value : kStoredValues) {
+    SCOPED_TRACE("decimals record " + std::to_string(value.stored));
+    WriteFile(kFile, Records(0.0, value.stored, 3.0));
+    Session run;
+    const bool applied = value.rounded && *value.rounded >= 1 && *value.rounded <= 10;
+    EXPECT_EQ(run.TakeMessages(), applied ? 0 : 1);
+    const CalculatorState& state = run.calculator.State;
+    if (applied) {
+      EXPECT_EQ(run.Settings(), std::to_string(*value.rounded) + " 3 | (" +
+                                    std::to_string(*value.rounded) + ") " +
+                                    std::to_string(*value.rounded) + " | Grad Грады(Grad)");
+    } else {
+      // The unit is not read; a whole number out of range stays in force, a
+      // value that does not round leaves the start value.
+      EXPECT_EQ(state.UnitofAngle, 0);
+      EXPECT_EQ(run.view.DecimalsLook() + " | " + run.view.UnitLook(), kUnreadLook);
+      if (value.rounded) {
+        EXPECT_EQ(state.MathExactness, *value.rounded);
+      } else if (BeyondWholeNumbers(value.stored)) {
+        EXPECT_EQ(state.MathExactness, 0);
+      }
+    }
+
+    // Whatever count of decimals the file left, results still format: at
+    // most 15 decimals, and no count below none.
+    for (const char* key :
+         {"BitBtnNumber2Click", "BitBtnAdditionClick", "BitBtnNumber3Click", "BitBtnEqualClick"}) {
+      run.Choose(key);
+    }
+    const std::string display = run.view.EditText(Control::EditIndication);
+    const int decimals = std::clamp(state.MathExactness, 0, 15);
+    EXPECT_EQ(display, decimals == 0 ? "5" : "5." + std::string(decimals, '0'));
+  }
+}
+
+TEST_F(SettingsFault, StoredUnitRoundsLikeTheDecimalsAndAnyWholeNumberIsKeptSilently) {
+  for (const StoredValue& value : kStoredValues) {
+    SCOPED_TRACE("unit record " + std::to_string(value.stored));
+    WriteFile(kFile, Records(0.0, 6.0, value.stored));
+    Session run;
+    EXPECT_EQ(run.TakeMessages(), value.fails ? 1 : 0);
+    const std::string decimals = "(6) 6 | ";
+    if (!value.rounded) {
+      if (BeyondWholeNumbers(value.stored)) {
+        EXPECT_EQ(run.Settings(), "6 0 | " + decimals + "Rad Радиан(Rad)");
+      }
+    } else if (*value.rounded == 1 || *value.rounded == 2) {
+      EXPECT_EQ(run.Settings(), "6 " + std::to_string(*value.rounded) + " | " + decimals +
+                                    (*value.rounded == 1 ? "Rad Радиан(Rad)" : "Deg Градус(Deg)"));
+    } else {
+      EXPECT_EQ(run.Settings(),
+                "6 " + std::to_string(*value.rounded) + " | " + decimals + "Rad Радиан(Rad)");
+    }
+  }
+}
+
+TEST_F(SettingsFault, TheReservedRecordIsNeverReadAndNeverRewritten) {
+  for (const double reserved : {kNaN, -kInfinity, 1e300, -0.0}) {
+    SCOPED_TRACE("reserved record " + std::to_string(reserved));
+    const Bytes held = Records(reserved, 8.0, 2.0);
+    WriteFile(kFile, held);
+    {
+      Session run;
+      EXPECT_EQ(run.TakeMessages(), 0);
+      EXPECT_EQ(run.Settings(), "8 2 | (8) 8 | Deg Градус(Deg)");
+      run.Choose("MenuIMathExactness1Click");
+      EXPECT_EQ(run.TakeMessages(), 0);
+    }
+    EXPECT_EQ(ReadFile(kFile), Records(reserved, 1.0, 2.0));
+  }
+}
+
+TEST_F(SettingsFault, ASaveAfterADamagedLoadWritesAReadableFile) {
+  WriteFile(kFile, Records(-3.0, kNaN, 2.0));
+  {
+    Session run;
+    EXPECT_EQ(run.TakeMessages(), 1);
+    run.Choose("MenuIMathExactness9Click");
+    EXPECT_EQ(run.TakeMessages(), 0);
+  }
+  // The unit was never read, so 0 is what the state holds and what is saved.
+  EXPECT_EQ(ReadFile(kFile), Records(-3.0, 9.0, 0.0));
+  Session next;
+  EXPECT_EQ(next.TakeMessages(), 0);
+  EXPECT_EQ(next.Settings(), "9 0 | (9) 9 | Rad Радиан(Rad)");
+}
+
+// ---------------------------------------------------------------- no file where the file should be
+
+TEST_F(SettingsFault, AFolderNamedLikeTheFileIsReportedAtStartAndAtEverySave) {
+  fs::create_directory(kFile);
+  WriteFile(fs::path(kFile) / "keep", {1, 2, 3});
+  Session run;
+  EXPECT_EQ(run.TakeMessages(), 1);
+  EXPECT_EQ(run.Settings(), "0 0 | " + std::string(kUnreadLook));
+
+  run.Choose("MenuIMathExactness8Click");
+  EXPECT_EQ(run.TakeMessages(), 1);
+  run.Choose("MenuItemUnitofAngle3Click");
+  EXPECT_EQ(run.TakeMessages(), 1);
+  // The choices are in force for the run all the same.
+  EXPECT_EQ(run.Settings(), "8 3 | (8) 8 | Grad Грады(Grad)");
+  EXPECT_TRUE(fs::is_directory(kFile));
+  EXPECT_EQ(ReadFile(fs::path(kFile) / "keep"), Bytes({1, 2, 3}));
+}
+
+TEST_F(SettingsFault, ADanglingLinkIsCreatedThroughWhenItsFolderExists) {
+  fs::create_symlink("elsewhere.dat", kFile);
+  Session run;
+  EXPECT_EQ(run.TakeMessages(), 0);
+  EXPECT_EQ(run.Settings(), "4 1 | (4) 4 | Rad Радиан(Rad)");
+  EXPECT_TRUE(fs::is_symlink(kFile));
+  EXPECT_EQ(ReadFile("elsewhere.dat"), Records(0.0, 4.0, 1.0));
+}
+
+TEST_F(SettingsFault, ALinkThatLeadsNowhereIsReportedAndNothingIsCreated) {
+  for (const char* target : {"missing/settings.dat", kFile}) {  // a missing folder; a loop
+    SCOPED_TRACE(target);
+    fs::remove(kFile);
+    fs::create_symlink(target, kFile);
+    Session run;
+    EXPECT_EQ(run.TakeMessages(), 1);
+    EXPECT_EQ(run.Settings(), "0 0 | " + std::string(kUnreadLook));
+    run.Choose("MenuIMathExactness2Click");
+    EXPECT_EQ(run.TakeMessages(), 1);
+    EXPECT_EQ(run.calculator.State.MathExactness, 2);
+    EXPECT_FALSE(fs::exists("missing"));
+  }
+}
+
+TEST_F(SettingsFault, TheNullAndFullDevicesNeverCrashTheLoadOrTheSave) {
+  struct Device {
+    const char* path;
+    int messagesAtStart;
+    int messagesAtSave;
+  };
+  // /dev/null reads nothing and swallows writes; /dev/full reads zeros (so 0
+  // decimals, out of range) and refuses every write.
+  for (const Device device : {Device{"/dev/null", 1, 0}, Device{"/dev/full", 1, 1}}) {
+    if (!fs::exists(device.path)) continue;
+    SCOPED_TRACE(device.path);
+    fs::remove(kFile);
+    fs::create_symlink(device.path, kFile);
+    Session run;
+    EXPECT_EQ(run.TakeMessages(), device.messagesAtStart);
+    EXPECT_EQ(run.calculator.State.MathExactness, 0);
+    run.Choose("MenuIMathExactness6Click");
+    EXPECT_EQ(run.TakeMessages(), device.messagesAtSave);
+  }
+}
+
+// ---------------------------------------------------------------- changes while running
+
+TEST_F(SettingsFault, AFileRemovedWhileRunningIsNotCreatedAgainUntilTheNextStart) {
+  {
+    Session run;
+    ASSERT_EQ(run.TakeMessages(), 0);
+    fs::remove(kFile);
+    run.Choose("MenuIMathExactness6Click");
+    EXPECT_EQ(run.TakeMessages(), 1);
+    run.Choose("MenuItemUnitofAngle2Click");
+    EXPECT_EQ(run.TakeMessages(), 1);
+    EXPECT_EQ(run.Settings(), "6 2 | (6) 6 | Deg Градус(Deg)");
+    EXPECT_FALSE(fs::exists(kFile));
+  }
+  Session next;
+  EXPECT_EQ(next.TakeMessages(), 0);
+  EXPECT_EQ(next.Settings(), "4 1 | (4) 4 | Rad Радиан(Rad)");
+  EXPECT_EQ(ReadFile(kFile), Records(0.0, 4.0, 1.0));
+}
+
+TEST_F(SettingsFault, AFileReplacedWhileRunningGetsOnlyItsTwoRecordsRewritten) {
+  struct Replacement {
+    const char* what;
+    Bytes held;
+  };
+  Bytes longer = Records(5.5, 1.0, 3.0);
+  for (int i = 0; i < 16; ++i) longer.push_back(static_cast<unsigned char>(0xF0 + i));
+  const Bytes shorter = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA};
+
+  for (const Replacement& replacement :
+       {Replacement{"a longer file", longer}, Replacement{"a shorter file", shorter}}) {
+    SCOPED_TRACE(replacement.what);
+    fs::remove(kFile);
+    Session run;
+    ASSERT_EQ(run.TakeMessages(), 0);
+    fs::remove(kFile);
+    WriteFile(kFile, replacement.held);
+    run.Choose("MenuIMathExactness10Click");
+    EXPECT_EQ(run.TakeMessages(), 0);
+
+    Bytes expected = replacement.held;
+    expected.resize(std::max<std::size_t>(expected.size(), 24));
+    const Bytes records = Records(0.0, 10.0, 1.0);
+    std::copy(records.begin() + 8, records.end(), expected.begin() + 8);
+    EXPECT_EQ(ReadFile(kFile), expected);
+  }
+}
+
+TEST_F(SettingsFault, AFileReplacedByAFolderWhileRunningIsReportedAndLeftAlone) {
+  Session run;
+  ASSERT_EQ(run.TakeMessages(), 0);
+  fs::remove(kFile);
+  fs::create_directory(kFile);
+  run.Choose("MenuIMathExactness3Click");
+  EXPECT_EQ(run.TakeMessages(), 1);
+  EXPECT_EQ(run.calculator.State.MathExactness, 3);
+  EXPECT_TRUE(fs::is_directory(kFile));
+}
+
+TEST_F(SettingsFault, AFileMadeReadOnlyWhileRunningIsReportedAndKeptAsItWas) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root: file permissions do not stop a write";
+  Session run;
+  ASSERT_EQ(run.TakeMessages(), 0);
+  const Bytes held = ReadFile(kFile);
+  fs::permissions(kFile, fs::perms::owner_read);
+  run.Choose("MenuIMathExactness7Click");
+  EXPECT_EQ(run.TakeMessages(), 1);
+  EXPECT_EQ(ReadFile(kFile), held);
+}
+
+// ---------------------------------------------------------------- a full disk
+
+// Runs body in a child process, so that the limits and mounts it sets go
+// with it, and returns what body returned; "skip: REASON" skips the test.
+std::string InChildProcess(const std::function<std::string()>& body) {
+  std::array<int, 2> pipe{};
+  if (::pipe(pipe.data()) != 0) return "pipe failed";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe[0]);
+    std::string report;
+    try {
+      report = body();
+    } catch (const std::exception& thrown) {
+      report = std::string("threw: ") + thrown.what();
+    }
+    const ssize_t written = write(pipe[1], report.data(), report.size());
+    _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+  }
+  close(pipe[1]);
+  std::string report;
+  std::array<char, 512> buffer{};
+  for (ssize_t got; (got = read(pipe[0], buffer.data(), buffer.size())) > 0;) {
+    report.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  close(pipe[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return "the child process ended abnormally (status " + std::to_string(status) + "): " + report;
+  }
+  return report;
+}
+
+std::string Outcome(Session& run) {
+  return "messages " + std::to_string(run.TakeMessages()) + ", " + run.Settings();
+}
+
+std::string FileState() {
+  if (!fs::exists(kFile)) return "no file";
+  const Bytes bytes = ReadFile(kFile);
+  std::string text = std::to_string(bytes.size()) + " bytes";
+  for (std::size_t record = 0; (record + 1) * 8 <= bytes.size(); ++record) {
+    double value = 0;
+    std::memcpy(&value, bytes.data() + record * 8, 8);
+    text += " " + std::to_string(value);
+  }
+  return text;
+}
+
+// Writes a file until the disk refuses more.
+void FillDisk(const char* name) {
+  std::ofstream filler(name, std::ios::binary);
+  const std::array<char, 1024> block{};
+  while (filler.write(block.data(), block.size())) {
+  }
+}
+
+TEST_F(SettingsFault, AFileSizeLimitStopsTheSaveAtTheFirstFailedWriteAndKeepsTheRest) {
+  const std::string report = InChildProcess([] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::string steps;
+    // The first start may create the file but write nothing into it.
+    rlimit limit{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    {
+      Session run;
+      steps += "start: " + Outcome(run) + "; file: " + FileState() + "\n";
+      run.Choose("MenuIMathExactness5Click");
+      steps += "save: " + Outcome(run) + "; file: " + FileState() + "\n";
+    }
+    // With room for two records, the save writes record 1 and fails on 2.
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    WriteFile(kFile, Records(42.0, 7.0, 0.0));
+    fs::resize_file(kFile, 16);
+    limit.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Session run;
+    steps += "start: " + Outcome(run) + "\n";
+    run.Choose("MenuIMathExactness3Click");
+    steps += "save: " + Outcome(run) + "; file: " + FileState() + "\n";
+    return steps;
+  });
+  EXPECT_EQ(report,
+            "start: messages 1, 0 0 | (3) - | Rad Радиан(Rad); file: 0 bytes\n"
+            "save: messages 1, 5 0 | (5) 5 | Rad Радиан(Rad); file: 0 bytes\n"
+            "start: messages 1, 7 0 | (7) 7 | Rad Радиан(Rad)\n"
+            "save: messages 1, 3 0 | (3) 3 | Rad Радиан(Rad); file: 16 bytes 42.000000 3.000000\n");
+}
+
+TEST_F(SettingsFault, AFullDiskIsReportedAndARewriteInPlaceStillSucceeds) {
+  const std::string report = InChildProcess([]() -> std::string {
+    // A 16 KiB file system of this process's own, in a private mount
+    // namespace, so that nothing outside sees it.
+    if (unshare(CLONE_NEWNS) != 0) {
+      return std::string("skip: no private mount namespace (unshare: ") + std::strerror(errno) +
+             ")";
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      return std::string("skip: mounts cannot be made private: ") + std::strerror(errno);
+    }
+    fs::create_directory("disk");
+    if (mount("tmpfs", "disk", "tmpfs", 0, "size=16k") != 0) {
+      return std::string("skip: cannot mount a small tmpfs: ") + std::strerror(errno);
+    }
+    fs::current_path("disk");
+    std::string steps;
+    FillDisk("filler");
+    {
+      Session run;
+      steps += "full, start: " + Outcome(run) + "; file: " + FileState() + "\n";
+      run.Choose("MenuIMathExactness8Click");
+      steps += "full, save: " + Outcome(run) + "; file: " + FileState() + "\n";
+    }
+    fs::remove("filler");
+    {
+      Session run;
+      steps += "room, start: " + Outcome(run) + "\n";
+      run.Choose("MenuIMathExactness2Click");
+      steps += "room, save: " + Outcome(run) + "; file: " + FileState() + "\n";
+      FillDisk("filler");
+      run.Choose("MenuIMathExactness9Click");
+      steps += "full again, save: " + Outcome(run) + "; file: " + FileState() + "\n";
+      if (mount(nullptr, ".", nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0 &&
+          mount(nullptr, fs::current_path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) !=
+              0) {
+        return steps + "read-only: cannot remount: " + std::strerror(errno);
+      }
+      run.Choose("MenuIMathExactness4Click");
+      steps += "read-only, save: " + Outcome(run) + "; file: " + FileState() + "\n";
+    }
+    return steps;
+  });
+  if (report.starts_with("skip: ")) GTEST_SKIP() << report.substr(6);
+  EXPECT_EQ(report,
+            "full, start: messages 1, 0 0 | (3) - | Rad Радиан(Rad); file: 0 bytes\n"
+            "full, save: messages 1, 8 0 | (8) 8 | Rad Радиан(Rad); file: 0 bytes\n"
+            "room, start: messages 1, 0 0 | (3) - | Rad Радиан(Rad)\n"
+            "room, save: messages 0, 2 0 | (2) 2 | Rad Радиан(Rad); file: 24 bytes 0.000000 "
+            "2.000000 0.000000\n"
+            "full again, save: messages 0, 9 0 | (9) 9 | Rad Радиан(Rad); file: 24 bytes 0.000000 "
+            "9.000000 0.000000\n"
+            "read-only, save: messages 1, 4 0 | (4) 4 | Rad Радиан(Rad); file: 24 bytes 0.000000 "
+            "9.000000 0.000000\n");
+}
+
+}  // namespace

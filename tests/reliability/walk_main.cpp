@@ -1,0 +1,103 @@
+// undracalc-walk: random event walks over the calculator's logic.
+//
+//   undracalc-walk [--seed N] [--walks N] [--events N]
+//
+// Walk w plays `events` random events with the seed N + w, each walk in a
+// fresh scratch folder, and checks the calculator's invariants after every
+// event. On the first broken invariant it prints the walk's seed, shrinks the
+// walk to a short replay scenario, prints that scenario and what
+// undracalc-replay observes when playing it, and exits with 1.
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/reliability/event_walk.h"
+#include "tools/scenario_player.h"
+
+namespace {
+
+struct Options {
+  std::uint64_t seed = 1;
+  std::uint64_t walks = 100;
+  std::uint64_t events = 2000;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i];
+    char* end = nullptr;
+    const std::uint64_t value = std::strtoull(argv[i + 1], &end, 10);
+    if (*end != '\0') return false;
+    if (name == "--seed") {
+      options.seed = value;
+    } else if (name == "--walks") {
+      options.walks = value;
+    } else if (name == "--events") {
+      options.events = value;
+    } else {
+      return false;
+    }
+  }
+  return argc % 2 == 1;
+}
+
+void Report(std::uint64_t seed, const std::vector<Event>& events, const Failure& failure) {
+  std::cout << "walk with seed " << seed << " broke an invariant at event " << failure.index + 1
+            << " (" << events[failure.index].ScenarioLine() << "): " << failure.violation.kind
+            << ": " << failure.violation.details << "\n";
+  const std::vector<Event> shortest = Shrink(events, failure.violation.kind);
+  std::string scenario;
+  for (const Event& event : shortest) scenario += event.ScenarioLine() + "\n";
+  if (const auto again = PlayInFreshDirectory(shortest)) {
+    std::cout << "shortest walk found (" << shortest.size()
+              << " events) breaks it so: " << again->violation.details << "\n";
+  }
+  std::cout << "--- scenario\n" << scenario << "--- undracalc-replay observes\n";
+  ScratchDirectory directory;
+  std::istringstream in(scenario);
+  PlayScenario(in, std::cout, std::cerr);
+  std::cout << "---\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::cerr << "usage: undracalc-walk [--seed N] [--walks N] [--events N]\n";
+    return 2;
+  }
+  const auto started = std::chrono::steady_clock::now();
+  CheckedCalculator::Tally seen;
+  for (std::uint64_t walk = 0; walk < options.walks; ++walk) {
+    const std::uint64_t seed = options.seed + walk;
+    RandomChooser chooser(seed);
+    std::vector<Event> events;
+    events.reserve(options.events);
+    ScratchDirectory directory;
+    CheckedCalculator calculator;
+    for (std::uint64_t i = 0; i < options.events; ++i) {
+      events.push_back(MakeEvent(chooser));
+      if (const auto violation = calculator.Play(events.back())) {
+        Report(seed, events, Failure{events.size() - 1, *violation});
+        return 1;
+      }
+    }
+    seen.historyLines += calculator.Seen().historyLines;
+    seen.seriousErrors += calculator.Seen().seriousErrors;
+    seen.loneMessages += calculator.Seen().loneMessages;
+    seen.restarts += calculator.Seen().restarts;
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+  std::cout << options.walks << " walks of " << options.events << " events (seeds " << options.seed
+            << " to " << options.seed + options.walks - 1 << ") kept every invariant in "
+            << elapsed.count() << " s: " << seen.historyLines << " history lines, "
+            << seen.seriousErrors << " serious errors, " << seen.loneMessages << " other messages, "
+            << seen.restarts << " restarts\n";
+  return 0;
+}

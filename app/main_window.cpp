@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "app/qt_main_view.h"
 #include "core/handler_table.h"
@@ -44,6 +45,20 @@ void UseInstalledFonts() {
   (void)chosen;
 }
 
+// Hands the events of the object it watches to a function; the function's
+// answer says whether the event was taken.
+class EventForwarder : public QObject {
+ public:
+  EventForwarder(QObject* parent, std::function<bool(QObject*, QEvent*)> handle)
+      : QObject(parent), handle_(std::move(handle)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override { return handle_(watched, event); }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> handle_;
+};
+
 QString ToQString(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -69,8 +84,11 @@ MainWindow::MainWindow(QWidget* parent)
   LoadPictures();
   UseInstalledFonts();
   ui_->setupUi(this);
-  // The page tabs follow their page control: clicked, never reached by Tab.
-  ui_->PageControl->tabBar()->setFocusPolicy(Qt::ClickFocus);
+  // The page tabs and their scroll arrows follow their page control:
+  // clicked, never reached by Tab.
+  QTabBar* tabs = ui_->PageControl->tabBar();
+  tabs->setFocusPolicy(Qt::ClickFocus);
+  for (QWidget* arrow : tabs->findChildren<QWidget*>()) arrow->setFocusPolicy(Qt::NoFocus);
 
   view_ = std::make_unique<QtMainView>(*this);
   problems_ << view_->MissingControls();
@@ -86,13 +104,16 @@ MainWindow::MainWindow(QWidget* parent)
   }
   // Key preview: every typed character reaches FormKeyPress before the
   // control that has the focus.
-  qApp->installEventFilter(this);
+  qApp->installEventFilter(new EventForwarder(this, [this](QObject* watched, QEvent* event) {
+    return event->type() == QEvent::KeyPress &&
+           PreviewKey(watched, static_cast<const QKeyEvent&>(*event));
+  }));
 
   Run([this] { calculator_->FormCreate(); });
   for (const QString& problem : std::as_const(problems_)) qWarning("%s", qPrintable(problem));
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() = default;
 
 void MainWindow::BindHandlers() {
   for (const HandlerEntry& entry : HandlerTable()) {
@@ -132,6 +153,23 @@ void MainWindow::Run(const std::function<void()>& handler) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  ApplyResizeRule();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Maximised or full screen is a change of size like any other; where the
+  // window system keeps the fixed size, only the state says so.
+  if (event->type() == QEvent::WindowStateChange &&
+      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    ApplyResizeRule();
+  }
+}
+
+void MainWindow::ApplyResizeRule() {
+  // FormResize sets the size itself: the resize that causes is not handled
+  // again.
   if (resizing_) return;
   resizing_ = true;
   Run([this] { calculator_->FormResize(); });
@@ -139,14 +177,14 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::KeyPress: return PreviewKey(watched, static_cast<const QKeyEvent&>(*event));
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      if (watched == memoryKey_) MemoryKeyDown(static_cast<const QMouseEvent&>(*event));
-      return false;
-    default: return false;
+  // The second press of a double click reaches a widget as the double-click
+  // event alone.
+  const bool buttonDown =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (buttonDown && watched == memoryKey_) {
+    MemoryKeyDown(static_cast<const QMouseEvent&>(*event));
   }
+  return false;
 }
 
 bool MainWindow::PreviewKey(QObject* receiver, const QKeyEvent& event) {

@@ -32,10 +32,12 @@ class MainWindow : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BindHandlers();
+  void ApplyResizeRule();
   bool PreviewKey(QObject* receiver, const QKeyEvent& event);
   void MemoryKeyDown(const QMouseEvent& event);
   // Runs a handler; whatever escapes it is shown, never thrown further.

@@ -101,10 +101,8 @@ void TBase::LongMathOperation() {
     case kAddition:
     case kSubtraction:
     case kMultiplication:
-    case kPower:
-      break;
-    default:
-      return;
+    case kPower: break;
+    default: return;
   }
 
   std::optional<double> result;
@@ -114,9 +112,7 @@ void TBase::LongMathOperation() {
     case kMultiplication: result = Guarded([&] { return left * right; }); break;
     case kDivision: result = Guarded([&] { return left / right; }); break;
     case kRoot: result = Guarded([&] { return Root(left, right); }); break;
-    case kLogarithm:
-      result = Guarded([&] { return std::log(right) / std::log(left); });
-      break;
+    case kLogarithm: result = Guarded([&] { return std::log(right) / std::log(left); }); break;
     case kPower: result = Guarded([&] { return Power(left, right); }); break;
   }
   if (!result) {
@@ -140,16 +136,13 @@ void TBase::LongMathOperation() {
     case kMultiplication:
       State.ResultText = first + " умножить на " + second + " = " + outcome;
       break;
-    case kDivision:
-      State.ResultText = first + " разделить на " + second + " = " + outcome;
-      break;
+    case kDivision: State.ResultText = first + " разделить на " + second + " = " + outcome; break;
     case kRoot:
-      State.ResultText = "корень степени " + FormatNumber(State.SecondNumber, 0) +
-                         " из числа " + first + " = " + outcome;
+      State.ResultText = "корень степени " + FormatNumber(State.SecondNumber, 0) + " из числа " +
+                         first + " = " + outcome;
       break;
     case kLogarithm:
-      State.ResultText =
-          "логарифм " + second + " по основанию " + first + " = " + outcome;
+      State.ResultText = "логарифм " + second + " по основанию " + first + " = " + outcome;
       break;
     case kPower: State.ResultText = first + " в степени " + second + " = " + outcome; break;
   }

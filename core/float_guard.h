@@ -25,6 +25,6 @@ std::optional<double> Guarded(Computation&& computation) {
   float_guard_detail::Thunk thunk = [](void* c) -> Extended {
     return static_cast<Extended>((*static_cast<Stored*>(c))());
   };
-  return float_guard_detail::RunGuarded(
-      thunk, const_cast<void*>(static_cast<const void*>(&computation)));
+  return float_guard_detail::RunGuarded(thunk,
+                                        const_cast<void*>(static_cast<const void*>(&computation)));
 }

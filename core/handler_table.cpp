@@ -4,7 +4,8 @@
 
 namespace {
 
-#define HANDLER(name) HandlerEntry{#name, &TBase::name}
+#define HANDLER(name) \
+  HandlerEntry { #name, &TBase::name }
 
 constexpr auto kHandlers = std::to_array<HandlerEntry>({
     // Start-up and shell.

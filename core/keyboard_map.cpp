@@ -5,10 +5,12 @@
 namespace {
 
 // Controls of the progressions page that keep typed characters to themselves.
-constexpr std::array<Control, 6> kOwnKeyboardControls = {
-    Control::EditA1ArithmeticalProgression, Control::EditdArithmeticalProgression,
-    Control::SpinEditnArithmeticalProgression, Control::Editb1GeometricSeries,
-    Control::EditqGeometricSeries, Control::SpinEditnGeometricSeries};
+constexpr std::array<Control, 6> kOwnKeyboardControls = {Control::EditA1ArithmeticalProgression,
+                                                         Control::EditdArithmeticalProgression,
+                                                         Control::SpinEditnArithmeticalProgression,
+                                                         Control::Editb1GeometricSeries,
+                                                         Control::EditqGeometricSeries,
+                                                         Control::SpinEditnGeometricSeries};
 
 constexpr char32_t kBackspace = 8;
 constexpr char32_t kEnter = 13;

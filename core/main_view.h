@@ -78,10 +78,9 @@ inline Control DecimalsMenuItem(int count) {
 
 // The twelve keys of the page "Геометрия", in the order Shift updates them.
 inline constexpr std::array<Control, 12> kInverseKeys = {
-    Control::BitBtnSin, Control::BitBtnCos,  Control::BitBtnTg,
-    Control::BitBtnCtg, Control::BitBtnSec,  Control::BitBtnCosec,
-    Control::BitBtnSh,  Control::BitBtnCh,   Control::BitBtnTh,
-    Control::BitBtnCth, Control::BitBtnSech, Control::BitBtnCsch};
+    Control::BitBtnSin, Control::BitBtnCos,   Control::BitBtnTg,   Control::BitBtnCtg,
+    Control::BitBtnSec, Control::BitBtnCosec, Control::BitBtnSh,   Control::BitBtnCh,
+    Control::BitBtnTh,  Control::BitBtnCth,   Control::BitBtnSech, Control::BitBtnCsch};
 
 // The operations the handlers perform on the window. The logic never sees a
 // widget: the window implements this over its controls, the replay player and

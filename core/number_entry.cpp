@@ -67,8 +67,7 @@ void TBase::BitBtnChangeMathCharacterClick() {
   State.HistoryLine = FormatNumber(State.CurrentNumber, State.MathExactness);
   State.CurrentNumber = State.CurrentNumber * -1;
   State.ArgumentText = FormatNumber(State.CurrentNumber, State.MathExactness);
-  AppendHistory("смена знака (" + State.HistoryLine + ") на (" + State.ArgumentText +
-                ")");
+  AppendHistory("смена знака (" + State.HistoryLine + ") на (" + State.ArgumentText + ")");
   SetDisplayText(State.ArgumentText);
 }
 

@@ -17,9 +17,7 @@ constexpr std::size_t kTooLong = 256;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-Conversion Failure(std::size_t position) {
-  return {0.0, static_cast<std::int32_t>(position + 1)};
-}
+Conversion Failure(std::size_t position) { return {0.0, static_cast<std::int32_t>(position + 1)}; }
 
 // The rough decimal exponent of a well-formed unsigned number text: enough to
 // tell a value beyond the double range from one below its smallest value.
@@ -88,8 +86,7 @@ Conversion TextToNumber(std::string_view text) {
   for (std::size_t k = numberStart; k < text.size(); ++k) buffer[length++] = text[k];
 
   double magnitude = 0;
-  const auto [end, error] =
-      std::from_chars(buffer.data(), buffer.data() + length, magnitude);
+  const auto [end, error] = std::from_chars(buffer.data(), buffer.data() + length, magnitude);
   if (error == std::errc::result_out_of_range) {
     // Either beyond the double range, which does not convert, or below the
     // smallest double, which reads as zero.
@@ -114,23 +111,22 @@ constexpr int kMaxDecimals = 15;
 constexpr int kSignificantDigits = 15;
 constexpr int kLargestFixedExponent = 35;
 
-constexpr std::array<std::uint64_t, 16> kPowersOfTen = {
-    1ULL,
-    10ULL,
-    100ULL,
-    1000ULL,
-    10000ULL,
-    100000ULL,
-    1000000ULL,
-    10000000ULL,
-    100000000ULL,
-    1000000000ULL,
-    10000000000ULL,
-    100000000000ULL,
-    1000000000000ULL,
-    10000000000000ULL,
-    100000000000000ULL,
-    1000000000000000ULL};
+constexpr std::array<std::uint64_t, 16> kPowersOfTen = {1ULL,
+                                                        10ULL,
+                                                        100ULL,
+                                                        1000ULL,
+                                                        10000ULL,
+                                                        100000ULL,
+                                                        1000000ULL,
+                                                        10000000ULL,
+                                                        100000000ULL,
+                                                        1000000000ULL,
+                                                        10000000000ULL,
+                                                        100000000000ULL,
+                                                        1000000000000ULL,
+                                                        10000000000000ULL,
+                                                        100000000000000ULL,
+                                                        1000000000000000ULL};
 
 // The exact decimal digits of a whole, non-negative double.
 std::string WholeDigits(double whole) {
@@ -208,7 +204,8 @@ std::string FormatNumber(double x, int decimals) {
     computed = std::min(count, kSignificantDigits - k);
     const Extended fraction = static_cast<Extended>(magnitude) - whole;
     Extended enlarged = fraction + fraction * 2.2204460493e-16L;
-    const Extended half = 0.5L / static_cast<Extended>(kPowersOfTen[static_cast<std::size_t>(computed)]);
+    const Extended half =
+        0.5L / static_cast<Extended>(kPowersOfTen[static_cast<std::size_t>(computed)]);
     if (enlarged >= half) enlarged += half;
     fractionDigits = ScaledFloor(enlarged, computed);
     if (fractionDigits >= kPowersOfTen[static_cast<std::size_t>(computed)]) {

@@ -32,8 +32,7 @@ Extended Power(Extended base, Extended exponent) {
   if (base == 0 && exponent > 0) return 0;
   if (std::trunc(exponent) == exponent &&
       std::fabs(exponent) <= std::numeric_limits<std::int32_t>::max()) {
-    const Extended power =
-        RaiseToWhole(base, static_cast<std::uint32_t>(std::fabs(exponent)));
+    const Extended power = RaiseToWhole(base, static_cast<std::uint32_t>(std::fabs(exponent)));
     return exponent < 0 ? 1 / power : power;
   }
   if (base > 0) return std::exp(exponent * std::log(base));

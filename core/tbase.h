@@ -78,6 +78,12 @@ class TBase {
   // --- Error reporting (core/error_reporting.cpp) ---
   void ShowError();
   void Error();
+  // Sets ErrorCode, shows its message and takes the serious-error path.
+  void Fail(int errorCode);
+
+  // The display's text.
+  std::string DisplayText() const { return View.EditText(Control::EditIndication); }
+  void SetDisplayText(std::string_view text) { View.SetEditText(Control::EditIndication, text); }
 
   // --- Keyboard map (core/keyboard_map.cpp) ---
   // The typed character; set to 0 when the display has the focus and the
@@ -151,11 +157,4 @@ class TBase {
   void DigitKey(int digit);
   void OperationKey(int code);
   void ChooseDecimals(int count);
-  // Sets ErrorCode, shows its message and takes the serious-error path.
-  void Fail(int errorCode);
-
-  std::string DisplayText() const { return View.EditText(Control::EditIndication); }
-  void SetDisplayText(std::string_view text) {
-    View.SetEditText(Control::EditIndication, text);
-  }
 };

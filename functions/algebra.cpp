@@ -106,7 +106,7 @@ constexpr AlgebraKey kFactorial = {"факториал ", NotWholeOrNegative, 0,
 void AlgebraKeyClick(TBase& base, const AlgebraKey& key) {
   CalculatorState& state = base.State;
   if (!base.ReadDisplayNumber(state.CurrentNumber)) return;
-  if (const auto code = key.domainError(state.CurrentNumber)) return ReportError(base, *code);
+  if (const auto code = key.domainError(state.CurrentNumber)) return base.Fail(*code);
 
   state.ArgumentText =
       FormatNumber(state.CurrentNumber, key.argumentDecimals.value_or(state.MathExactness));
@@ -115,7 +115,7 @@ void AlgebraKeyClick(TBase& base, const AlgebraKey& key) {
     const auto result = Guarded([&] { return key.compute(state, x); });
     if (!result) return base.Error();
     state.CurrentNumber = *result;
-    if (state.CurrentNumber > state.MaxNumber) return ReportError(base, 0);
+    if (state.CurrentNumber > state.MaxNumber) return base.Fail(0);
   } else {
     state.CurrentNumber = static_cast<double>(key.compute(state, x));
   }

@@ -34,7 +34,7 @@ void ChooseUnit(TBase& base, int unitofAngle, const Unit& unit) {
 // radians into CurrentNumber and writes the conversion to the history.
 bool ConvertToRadians(TBase& base, Extended halfTurn, std::string_view unitWords) {
   CalculatorState& state = base.State;
-  const Conversion conversion = TextToNumber(ReadDisplay(base));
+  const Conversion conversion = TextToNumber(base.DisplayText());
   state.ValCode = conversion.valCode;
   state.AuxNumber = conversion.value;
   if (state.ValCode != 0) {
@@ -42,7 +42,7 @@ bool ConvertToRadians(TBase& base, Extended halfTurn, std::string_view unitWords
     return false;
   }
   if (state.AuxNumber > state.MaxNumber) {
-    ReportError(base, 0);
+    base.Fail(0);
     return false;
   }
   const Extended radiansPerUnit = std::numbers::pi_v<Extended> / halfTurn;

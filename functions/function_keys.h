@@ -7,23 +7,12 @@
 
 #include "core/tbase.h"
 
-// Sets ErrorCode, shows its message and takes the serious-error path.
-inline void ReportError(TBase& base, int errorCode) {
-  base.State.ErrorCode = errorCode;
-  base.ShowError();
-  base.Error();
-}
-
-inline std::string ReadDisplay(const TBase& base) {
-  return base.View.EditText(Control::EditIndication);
-}
-
 // Writes the finished computation: its line to the history, its result to
 // the display.
 inline void ShowOutcome(TBase& base, const std::string& historyLine) {
   base.State.HistoryLine = historyLine;
   base.AppendHistory(base.State.HistoryLine);
-  base.View.SetEditText(Control::EditIndication, base.State.ResultText);
+  base.SetDisplayText(base.State.ResultText);
 }
 
 // Ends Shift mode after an inverse function has done its work.

@@ -113,13 +113,13 @@ constexpr HyperbolicKey kCosecant = {"гиперболический косек�
 void DirectFunction(TBase& base, const HyperbolicKey& key) {
   CalculatorState& state = base.State;
   if (!base.ReadDisplayNumber(state.CurrentNumber)) return;
-  if (key.zeroErrorCode && state.CurrentNumber == 0) return ReportError(base, *key.zeroErrorCode);
+  if (key.zeroErrorCode && state.CurrentNumber == 0) return base.Fail(*key.zeroErrorCode);
 
   const Extended x = state.CurrentNumber;
   const auto value = Guarded([&] { return key.function(x); });
   if (!value) return base.Error();
   state.AuxNumber = *value;
-  if (state.AuxNumber > state.MaxNumber) return ReportError(base, 0);
+  if (state.AuxNumber > state.MaxNumber) return base.Fail(0);
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   state.ResultText = FormatNumber(state.AuxNumber, state.MathExactness);
@@ -129,7 +129,7 @@ void DirectFunction(TBase& base, const HyperbolicKey& key) {
 void InverseFunction(TBase& base, const HyperbolicKey& key) {
   CalculatorState& state = base.State;
   if (!base.ReadDisplayNumber(state.CurrentNumber)) return;
-  if (const auto code = key.domainError(state.CurrentNumber)) return ReportError(base, *code);
+  if (const auto code = key.domainError(state.CurrentNumber)) return base.Fail(*code);
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   const Extended x = state.CurrentNumber;

@@ -135,10 +135,10 @@ bool AtPole(Pole pole, Extended radians) {
 void DirectFunction(TBase& base, const TrigonometricKey& key) {
   CalculatorState& state = base.State;
   // The angle conversion reads the display itself.
-  if (ReadDisplay(base).empty()) return;
+  if (base.DisplayText().empty()) return;
   if (!base.TransformAngle()) return;
-  if (state.CurrentNumber > state.MaxNumber) return ReportError(base, 0);
-  if (AtPole(key.pole, state.CurrentNumber)) return ReportError(base, key.poleErrorCode);
+  if (state.CurrentNumber > state.MaxNumber) return base.Fail(0);
+  if (AtPole(key.pole, state.CurrentNumber)) return base.Fail(key.poleErrorCode);
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   const Extended radians = state.CurrentNumber;
@@ -146,7 +146,7 @@ void DirectFunction(TBase& base, const TrigonometricKey& key) {
     const auto value = Guarded([&] { return key.function(radians); });
     if (!value) return base.Error();
     state.CurrentNumber = *value;
-    if (state.CurrentNumber > state.MaxNumber) return ReportError(base, 0);
+    if (state.CurrentNumber > state.MaxNumber) return base.Fail(0);
   } else {
     state.CurrentNumber = static_cast<double>(key.function(radians));
   }
@@ -158,7 +158,7 @@ void DirectFunction(TBase& base, const TrigonometricKey& key) {
 void InverseFunction(TBase& base, const TrigonometricKey& key) {
   CalculatorState& state = base.State;
   if (!base.ReadDisplayNumber(state.CurrentNumber)) return;
-  if (const auto code = key.domainError(state.CurrentNumber)) return ReportError(base, *code);
+  if (const auto code = key.domainError(state.CurrentNumber)) return base.Fail(*code);
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   const Extended x = state.CurrentNumber;

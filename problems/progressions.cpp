@@ -67,12 +67,6 @@ struct ResultKey {
   std::string_view resultName;  // "A", "S", "b" or "P"
 };
 
-void Report(TBase& base, int errorCode) {
-  base.State.ErrorCode = errorCode;
-  base.ShowError();
-  base.Error();
-}
-
 // Converts an edit's text into target. False when the key must end: the text
 // is no number, or the value is too big; the failure has been reported.
 bool ReadValue(TBase& base, Control edit, double& target) {
@@ -84,7 +78,7 @@ bool ReadValue(TBase& base, Control edit, double& target) {
     return false;
   }
   if (target > base.State.MaxNumber) {
-    Report(base, 0);
+    base.Fail(0);
     return false;
   }
   return true;
@@ -100,7 +94,7 @@ void PressResultKey(TBase& base, const ResultKey& key) {
   if (!ReadValue(base, progression.firstEdit, state.CurrentNumber)) return;
   if (!ReadValue(base, progression.secondEdit, state.AuxNumber)) return;
   if (progression.geometric && (state.CurrentNumber == 0 || state.AuxNumber == 0)) {
-    return Report(base, 14);
+    return base.Fail(14);
   }
   state.ProgressionN = base.View.SpinValue(progression.countSpin);
 
@@ -110,7 +104,7 @@ void PressResultKey(TBase& base, const ResultKey& key) {
   const std::optional<double> result = Guarded([&] { return key.formula(first, second, n); });
   if (!result) return base.Error();
   state.ResultNumber = *result;
-  if (state.ResultNumber > state.MaxNumber) return Report(base, 0);
+  if (state.ResultNumber > state.MaxNumber) return base.Fail(0);
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   state.OperandText = FormatNumber(state.AuxNumber, state.MathExactness);

@@ -91,9 +91,7 @@ void RecordingView::SetInversePictureVisible(Control key, bool visible) {
 
 void RecordingView::SetRightToLeft(Control) {}
 
-bool RecordingView::HasFocus(Control control) const {
-  return focused_ == ControlName(control);
-}
+bool RecordingView::HasFocus(Control control) const { return focused_ == ControlName(control); }
 
 void RecordingView::GiveFocus(Control control) {
   focused_ = std::string(ControlName(control));

@@ -10,12 +10,12 @@ namespace {
 // Keys whose picture follows their caption: right-to-left reading order
 // mirrors the picture to the caption's right.
 constexpr std::array<Control, 19> kPictureAfterCaption = {
-    Control::BitBtnSin,      Control::BitBtnCos,      Control::BitBtnTg,
-    Control::BitBtnCtg,      Control::BitBtnSec,      Control::BitBtnCosec,
-    Control::BitBtnSh,       Control::BitBtnCh,       Control::BitBtnTh,
-    Control::BitBtnCth,      Control::BitBtnSech,     Control::BitBtnCsch,
-    Control::BitBtnToSquare, Control::BitBtnToCube,   Control::BitBtnXpowerY,
-    Control::BitBtnLogXY,    Control::BitBtnExpX,     Control::BitBtn10X,
+    Control::BitBtnSin,         Control::BitBtnCos,    Control::BitBtnTg,
+    Control::BitBtnCtg,         Control::BitBtnSec,    Control::BitBtnCosec,
+    Control::BitBtnSh,          Control::BitBtnCh,     Control::BitBtnTh,
+    Control::BitBtnCth,         Control::BitBtnSech,   Control::BitBtnCsch,
+    Control::BitBtnToSquare,    Control::BitBtnToCube, Control::BitBtnXpowerY,
+    Control::BitBtnLogXY,       Control::BitBtnExpX,   Control::BitBtn10X,
     Control::BitBtnaxxQuadratic};
 
 constexpr int kWidth = 855;

@@ -1,0 +1,138 @@
+#!/bin/bash
+# The real program on its own X server, worked with real key presses and
+# mouse clicks: 12+3 and Enter, the copy key, the decimals menu, Exit; then
+# the clipboard, the history and the bytes of settings.dat are checked, and a
+# picture of the window is saved for the README.
+#
+# usage: window_test.sh UNDRACALC GRAB_SCREEN SCREENSHOT.png
+# Exit status 77 (skipped) when Xvfb, xdotool or xclip is not installed.
+set -u
+
+program=$1
+grab=$2
+screenshot=$3
+
+for tool in Xvfb xdotool xclip; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# Runs a command every tenth of a second until it succeeds, at most N times.
+retry() {
+  local tries=$1 i
+  shift
+  for ((i = 0; i < tries; i++)); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# An X server on the first free display number.
+for number in $(seq 90 199); do
+  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$number"
+  if retry 50 xdotool getdisplaygeometry >/dev/null; then break; fi
+  kill "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
+done
+[ -n "$xvfb_pid" ] || fail "no X server could be started"
+
+# The program in a fresh folder: it creates settings.dat there.
+mkdir "$work/run"
+cd "$work/run" || fail "no working folder"
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
+[ -n "$window" ] || fail "the window did not appear"
+xdotool windowfocus --sync "$window"
+
+# With no window manager the window stands where the calculator puts it.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "300,150,855,415" ] ||
+  fail "window at $X,$Y size ${WIDTH}x$HEIGHT, expected 300,150 855x415"
+
+# Places inside the window: the client area begins under the 19-pixel menu.
+click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
+clipboard_is() { [ "$(xclip -o -selection clipboard)" = "$1" ]; }
+menu_bar_y=9
+client_top=19
+copy_key_x=$((618 + 15))
+copy_key_y=$((client_top + 32 + 15))
+memo_x=$((656 + 100))
+memo_y=$((client_top + 150))
+
+# 12 + 3 = from the keyboard.
+xdotool type --delay 40 '12+3'
+xdotool key Return
+
+# The copy key puts the display on the clipboard.
+click "$copy_key_x" "$copy_key_y"
+retry 50 clipboard_is '15.0000' ||
+  fail "clipboard holds '$(xclip -o -selection clipboard 2>/dev/null)', expected 15.0000"
+
+# The history, copied from the memo: its start lines and the sum.
+click "$memo_x" "$memo_y"
+xdotool key ctrl+a ctrl+c
+expected_history=$'Здесь буду отображены \nоперации вычислений\n12.0000 плюс 3.0000 = 15.0000'
+retry 50 clipboard_is "$expected_history" ||
+  fail "history reads '$(xclip -o -selection clipboard 2>/dev/null)'"
+
+# Параметры > Кол-во десятичных знаков > 7, through the real menu: the first
+# menu opened by a click, then the keyboard.
+click 30 "$menu_bar_y"
+sleep 0.3
+xdotool key Right
+sleep 0.3
+xdotool key Right
+sleep 0.3
+for _ in 1 2 3 4 5 6; do xdotool key Down; done
+xdotool key Return
+
+settings_are() {
+  [ "$(od -An -tx1 -v settings.dat | tr -d ' \n')" = "$1" ]
+}
+seven_decimals=00000000000000000000000000001c40000000000000f03f
+retry 50 settings_are "$seven_decimals" ||
+  fail "settings.dat holds $(od -An -tx1 -v settings.dat | tr -d ' \n')"
+
+# The README's picture of the window.
+sleep 0.3
+"$grab" "$screenshot" "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "no screenshot"
+
+# Программа > Выход ends the program; nothing more is written.
+click 30 "$menu_bar_y"
+sleep 0.3
+xdotool key Down Return
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Выход"
+wait "$app_pid"
+status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+settings_are "$seven_decimals" || fail "settings.dat changed at exit"
+
+echo "PASS: screenshot in $screenshot"

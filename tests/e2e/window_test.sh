@@ -1,8 +1,8 @@
 #!/bin/bash
 # The real program on its own X server, worked with real key presses and
-# mouse clicks: 12+3 and Enter, the copy key, the decimals menu, Exit; then
-# the clipboard, the history and the bytes of settings.dat are checked, and a
-# picture of the window is saved for the README.
+# mouse clicks: 12+3 and Enter, the copy key, the decimals menu, *2 and Enter,
+# Exit; the clipboard, the history and the bytes of settings.dat are checked,
+# and a picture of the window is saved for the README.
 #
 # usage: window_test.sh UNDRACALC GRAB_SCREEN SCREENSHOT.png
 # Exit status 77 (skipped) when Xvfb, xdotool or xclip is not installed.
@@ -91,13 +91,6 @@ click "$copy_key_x" "$copy_key_y"
 retry 50 clipboard_is '15.0000' ||
   fail "clipboard holds '$(xclip -o -selection clipboard 2>/dev/null)', expected 15.0000"
 
-# The history, copied from the memo: its start lines and the sum.
-click "$memo_x" "$memo_y"
-xdotool key ctrl+a ctrl+c
-expected_history=$'Здесь буду отображены \nоперации вычислений\n12.0000 плюс 3.0000 = 15.0000'
-retry 50 clipboard_is "$expected_history" ||
-  fail "history reads '$(xclip -o -selection clipboard 2>/dev/null)'"
-
 # Параметры > Кол-во десятичных знаков > 7, through the real menu: the first
 # menu opened by a click, then the keyboard.
 click 30 "$menu_bar_y"
@@ -116,9 +109,21 @@ seven_decimals=00000000000000000000000000001c40000000000000f03f
 retry 50 settings_are "$seven_decimals" ||
   fail "settings.dat holds $(od -An -tx1 -v settings.dat | tr -d ' \n')"
 
+# The result times 2, now written with 7 decimals.
+xdotool type --delay 40 '*2'
+xdotool key Return
+
 # The README's picture of the window.
 sleep 0.3
 "$grab" "$screenshot" "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "no screenshot"
+
+# The history, copied from the memo: its start lines and both computations.
+click "$memo_x" "$memo_y"
+xdotool key ctrl+a ctrl+c
+expected_history=$'Здесь буду отображены \nоперации вычислений\n12.0000 плюс 3.0000 = 15.0000'
+expected_history+=$'\n15.0000000 умножить на 2.0000000 = 30.0000000'
+retry 50 clipboard_is "$expected_history" ||
+  fail "history reads '$(xclip -o -selection clipboard 2>/dev/null)'"
 
 # Программа > Выход ends the program; nothing more is written.
 click 30 "$menu_bar_y"

@@ -148,6 +148,8 @@ void MainWindow::Run(const std::function<void()>& handler) {
     handler();
   } catch (const std::exception& failure) {
     QMessageBox::critical(this, windowTitle(), QString::fromUtf8(failure.what()));
+  } catch (...) {
+    QMessageBox::critical(this, windowTitle(), QStringLiteral("Непредвиденная ошибка"));
   }
 }
 

@@ -202,6 +202,7 @@ TEST_F(BindingTest, EveryHandlerHasOneControlAndEveryCommandAHandler) {
 
 TEST_F(BindingTest, EachControlDoesWhatItsHandlerDoes) {
   AllowMessages();  // "О программе" shows one
+  const QString savedClipboard = QGuiApplication::clipboard()->text();
   for (const HandlerEntry& entry : HandlerTable()) {
     if (entry.name == "FormResize") continue;  // the resize rule has its own test
     const std::string handler(entry.name);
@@ -226,6 +227,7 @@ TEST_F(BindingTest, EachControlDoesWhatItsHandlerDoes) {
     EXPECT_EQ(after, reference.See());
     Restart();
   }
+  QGuiApplication::clipboard()->setText(savedClipboard);
 }
 
 TEST_F(BindingTest, MemoryKeyActsWhenAButtonGoesDown) {

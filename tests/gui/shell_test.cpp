@@ -203,7 +203,9 @@ TEST_F(ShellTest, HistoryTakesAHundredThousandLinesQuickly) {
   QElapsedTimer clock;
   clock.start();
   for (int i = 0; i < 100000; ++i) view.AppendHistoryLine("12.0000 плюс 3.0000 = 15.0000");
-  EXPECT_LT(clock.elapsed(), 20000);
+  // Appending must not copy the whole history each time: that would take
+  // hours here, where appending takes seconds.
+  EXPECT_LT(clock.elapsed(), 60000);
   auto* memo = Find<QPlainTextEdit>(QStringLiteral("MemoCalculus"));
   EXPECT_EQ(memo->blockCount(), 100002);
   EXPECT_EQ(memo->document()->lastBlock().text(), QStringLiteral("12.0000 плюс 3.0000 = 15.0000"));

@@ -462,7 +462,9 @@ std::optional<Violation> CheckedCalculator::Check(const Event& event,
   if (!typed && display != displayBefore) {
     if (recall) {
       if (display != state.MemoryText) return broken("display", "recall shows something else");
-    } else if (StartsWith(display, displayBefore)) {
+    } else if (StartsWith(display, displayBefore) &&
+               Utf8Length(display) == Utf8Length(displayBefore) + 1) {
+      // One character more: the entry keys.
       if (Utf8Length(display) > kLongestTypedDisplay) {
         return broken("display", "entry grew past " + std::to_string(kLongestTypedDisplay));
       }

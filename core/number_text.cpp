@@ -188,6 +188,9 @@ std::string ExponentialForm(bool negative, const std::string& digits) {
 }  // namespace
 
 std::string FormatNumber(double x, int decimals) {
+  // No handler formats a value that is not finite; say what it is all the same.
+  if (std::isnan(x)) return "NAN";
+  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
   const int count = std::clamp(decimals, 0, kMaxDecimals);
   const bool negative = std::signbit(x);
   const double magnitude = std::fabs(x);

@@ -18,5 +18,6 @@ Conversion TextToNumber(std::string_view text);
 
 // Number to text in fixed notation with the given count of decimals (at most
 // 15 are used; a negative count counts as 0), at most 15 significant digits,
-// and the exponential form from a magnitude of 1e36 on.
+// and the exponential form from a magnitude of 1e36 on. A value that is not
+// finite gives "NAN", "INF" or "-INF".
 std::string FormatNumber(double x, int decimals);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/number_text.h"
@@ -45,6 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond the double range.
         TextCase{"1e400", 0, 1}, TextCase{"-1.8e308", 0, 2},
         TextCase{"1.7976931348623159e308", 0, 1}));
+
+TEST(FormatNumberTest, ValuesThatAreNotFiniteAreNamed) {
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), 4), "NAN");
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), 4), "INF");
+  EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), 0), "-INF");
+}
 
 TEST(TextToNumberTest, TextOf256BytesOrMoreFails) {
   EXPECT_EQ(TextToNumber(std::string(255, '1')).valCode, 0);

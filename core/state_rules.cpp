@@ -21,21 +21,25 @@ void TBase::ResetAllSettings() {
   State.ClearOnNextDigit = true;
 }
 
-bool TBase::ReadDisplayNumber(double& target) {
-  const std::string text = DisplayText();
-  if (text.empty()) return false;
+bool TBase::ConvertText(std::string_view text, double& target) {
   const Conversion conversion = TextToNumber(text);
   State.ValCode = conversion.valCode;
   target = conversion.value;
-  if (State.ValCode != 0) {
-    Error();
-    return false;
-  }
-  if (target > State.MaxNumber) {
-    Fail(0);
-    return false;
-  }
-  return true;
+  if (State.ValCode == 0) return true;
+  Error();
+  return false;
+}
+
+bool TBase::WithinMaxNumber(double value) {
+  if (value <= State.MaxNumber) return true;
+  Fail(0);
+  return false;
+}
+
+bool TBase::ReadDisplayNumber(double& target) {
+  const std::string text = DisplayText();
+  if (text.empty()) return false;
+  return ConvertText(text, target) && WithinMaxNumber(target);
 }
 
 void TBase::AppendHistory(const std::string& line) { View.AppendHistoryLine(line); }

@@ -45,6 +45,11 @@ class TBase {
   // Reads the display into target. False when the handler must end: the
   // display was empty, or a failure was reported.
   bool ReadDisplayNumber(double& target);
+  // Converts a text into target; a text that is no number takes the
+  // serious-error path and gives false.
+  bool ConvertText(std::string_view text, double& target);
+  // False, after reporting ErrorCode 0, for a value above MaxNumber.
+  bool WithinMaxNumber(double value);
   void AppendHistory(const std::string& line);
 
   // --- Number entry (core/number_entry.cpp) ---

@@ -34,15 +34,8 @@ void ChooseUnit(TBase& base, int unitofAngle, const Unit& unit) {
 // radians into CurrentNumber and writes the conversion to the history.
 bool ConvertToRadians(TBase& base, Extended halfTurn, std::string_view unitWords) {
   CalculatorState& state = base.State;
-  const Conversion conversion = TextToNumber(base.DisplayText());
-  state.ValCode = conversion.valCode;
-  state.AuxNumber = conversion.value;
-  if (state.ValCode != 0) {
-    base.Error();
-    return false;
-  }
-  if (state.AuxNumber > state.MaxNumber) {
-    base.Fail(0);
+  if (!base.ConvertText(base.DisplayText(), state.AuxNumber) ||
+      !base.WithinMaxNumber(state.AuxNumber)) {
     return false;
   }
   const Extended radiansPerUnit = std::numbers::pi_v<Extended> / halfTurn;
@@ -66,14 +59,7 @@ bool TBase::TransformAngle() {
     case kGrads: return TransformGradtoRad();
     default: break;  // radians; a unit from a damaged settings file reads as radians too
   }
-  const Conversion conversion = TextToNumber(DisplayText());
-  State.ValCode = conversion.valCode;
-  State.CurrentNumber = conversion.value;
-  if (State.ValCode != 0) {
-    Error();
-    return false;
-  }
-  return true;
+  return ConvertText(DisplayText(), State.CurrentNumber);
 }
 
 bool TBase::TransformDegtoRad() { return ConvertToRadians(*this, 180, " градусов ="); }

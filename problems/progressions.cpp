@@ -70,18 +70,7 @@ struct ResultKey {
 // Converts an edit's text into target. False when the key must end: the text
 // is no number, or the value is too big; the failure has been reported.
 bool ReadValue(TBase& base, Control edit, double& target) {
-  const Conversion conversion = TextToNumber(base.View.EditText(edit));
-  base.State.ValCode = conversion.valCode;
-  target = conversion.value;
-  if (base.State.ValCode != 0) {
-    base.Error();
-    return false;
-  }
-  if (target > base.State.MaxNumber) {
-    base.Fail(0);
-    return false;
-  }
-  return true;
+  return base.ConvertText(base.View.EditText(edit), target) && base.WithinMaxNumber(target);
 }
 
 void PressResultKey(TBase& base, const ResultKey& key) {

@@ -19,14 +19,7 @@ constexpr std::string_view kZeroLeadingMessage = "Коэффициент при 
 // text is no number and the serious-error path has run. Coefficients have no
 // upper bound.
 bool ReadCoefficient(TBase& base, Control edit, double& target) {
-  const Conversion conversion = TextToNumber(base.View.EditText(edit));
-  base.State.ValCode = conversion.valCode;
-  target = conversion.value;
-  if (base.State.ValCode != 0) {
-    base.Error();
-    return false;
-  }
-  return true;
+  return base.ConvertText(base.View.EditText(edit), target);
 }
 
 void Capture(TBase& base, Control edit) {

@@ -1,5 +1,6 @@
 // УндраКалькулятор: creates the window Base and runs until it is closed.
 #include <QApplication>
+#include <QTimer>
 
 #include "app/main_window.h"
 
@@ -7,7 +8,14 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("undracalc"));
   MainWindow base;
-  QApplication::setWindowIcon(base.windowIcon());
+  // The window system draws the program icon from its scalable picture at
+  // several sizes; that can wait until the window is on the screen.
+  const QIcon icon = base.windowIcon();
+  base.setWindowIcon(QIcon());
+  QTimer::singleShot(0, &base, [&base, icon] {
+    base.setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+  });
   base.show();
   return QApplication::exec();
 }

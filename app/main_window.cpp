@@ -9,11 +9,13 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <exception>
 #include <optional>
 #include <utility>
 
 #include "app/qt_main_view.h"
+#include "app/window_fonts.h"
 #include "core/handler_table.h"
 #include "core/tbase.h"
 #include "ui_main_window.h"
@@ -84,6 +86,9 @@ MainWindow::MainWindow(QWidget* parent)
   LoadPictures();
   UseInstalledFonts();
   ui_->setupUi(this);
+  SetDescribedFonts(*this);
+  // The hints read in the window's font as well.
+  QToolTip::setFont(font());
   // The page tabs and their scroll arrows follow their page control:
   // clicked, never reached by Tab.
   QTabBar* tabs = ui_->PageControl->tabBar();

@@ -104,6 +104,8 @@ void QtMainView::ShowMessage(std::string_view text) {
   lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QMessageBox box(QMessageBox::NoIcon, window_.windowTitle(), lines, QMessageBox::Ok, &window_);
   box.setTextFormat(Qt::PlainText);
+  // A message is a window of its own: it takes the window's font explicitly.
+  box.setFont(window_.font());
   box.exec();
 }
 

@@ -20,6 +20,7 @@
 #include <array>
 #include <memory>
 
+#include "app/window_fonts.h"
 #include "tools/window_captions.h"
 #include "ui_main_window.h"
 
@@ -291,6 +292,7 @@ class DescriptionTest : public ::testing::Test {
   void SetUp() override {
     LoadPictures();
     ui_.setupUi(&window_);
+    SetDescribedFonts(window_);  // the pixel fonts the description file cannot hold
   }
   template <typename T = QWidget>
   T* Find(const char* name) {

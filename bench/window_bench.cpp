@@ -6,9 +6,10 @@
 //                    calculator to the display; then the same followed by
 //                    the repaint it causes
 //   history line     one line appended through the window's view, with the
-//                    repaint it causes: the first line of a fresh window (one
-//                    sample per window), the first thousand lines, and lines
-//                    appended when the memo already holds 100,000
+//                    repaint it causes and alone: the first line of a fresh
+//                    window (one sample per window), the first thousand
+//                    lines, and lines appended when the memo already holds
+//                    100,000; also the resident memory a line costs
 //
 //   undracalc-window-bench [--presses N] [--windows N] [--lines N]
 //
@@ -111,23 +112,36 @@ void KeyPresses(const Options& options) {
 // A line as long as a usual one of the calculator.
 const std::string kLine = "12.0000 умножить на 34.0000 = 408.0000";
 
-double AppendOne(MainWindow& window) {
-  const Clock::time_point start = Clock::now();
-  window.Calculator().View.AppendHistoryLine(kLine);
-  QApplication::processEvents();
-  return Microseconds(Clock::now() - start);
-}
+// One line appended: the time of the append alone, and with the repaint it
+// causes.
+struct Append {
+  std::vector<double> alone;
+  std::vector<double> painted;
+
+  void One(MainWindow& window) {
+    const Clock::time_point start = Clock::now();
+    window.Calculator().View.AppendHistoryLine(kLine);
+    const Clock::time_point appended = Clock::now();
+    QApplication::processEvents();
+    alone.push_back(Microseconds(appended - start));
+    painted.push_back(Microseconds(Clock::now() - start));
+  }
+  void Report(const std::string& name) const {
+    ::Report(name.c_str(), painted);
+    ::Report((name + "_append_only").c_str(), alone);
+  }
+};
 
 void HistoryLines(const Options& options) {
-  std::vector<double> first;
-  for (int w = 0; w < options.windows; ++w) first.push_back(AppendOne(*OpenWindow()));
-  Report("history_first_line", first);
+  Append first;
+  for (int w = 0; w < options.windows; ++w) first.One(*OpenWindow());
+  first.Report("history_first_line");
 
   const auto window = OpenWindow();
   auto* memo = window->findChild<QPlainTextEdit*>(QStringLiteral("MemoCalculus"));
-  std::vector<double> early;
-  for (int n = 0; n < 1000; ++n) early.push_back(AppendOne(*window));
-  Report("history_first_1000_lines", early);
+  Append early;
+  for (int n = 0; n < 1000; ++n) early.One(*window);
+  early.Report("history_first_1000_lines");
 
   const int linesBefore = memo->blockCount();
   const long residentBefore = ResidentKilobytes();
@@ -140,10 +154,10 @@ void HistoryLines(const Options& options) {
   std::printf("history_memory bytes_per_line=%.0f lines=%d\n",
               grown * 1024.0 / (memo->blockCount() - linesBefore),
               memo->blockCount() - linesBefore);
-  std::vector<double> late;
-  for (int n = 0; n < 1000; ++n) late.push_back(AppendOne(*window));
+  Append late;
+  for (int n = 0; n < 1000; ++n) late.One(*window);
   std::printf("memo_lines=%d\n", memo->blockCount());
-  Report("history_line_at_100000", late);
+  late.Report("history_line_at_100000");
 }
 
 }  // namespace

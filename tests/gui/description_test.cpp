@@ -292,7 +292,7 @@ class DescriptionTest : public ::testing::Test {
   void SetUp() override {
     LoadPictures();
     ui_.setupUi(&window_);
-    SetDescribedFonts(window_);  // the pixel fonts the description file cannot hold
+    SetDescribedFonts(window_);  // the pixel fonts the description states as properties
   }
   template <typename T = QWidget>
   T* Find(const char* name) {

@@ -70,7 +70,6 @@ void RecordingView::AppendHistoryLine(std::string_view line) {
 }
 
 void RecordingView::ShowMessage(std::string_view text) {
-  lastMessage_ = std::string(text);
   out_ << "message: " << OneLine(text) << '\n';
 }
 

@@ -47,7 +47,6 @@ class RecordingView : public MainView {
   bool Closed() const { return closed_; }
   const std::string& Clipboard() const { return clipboard_; }
   std::size_t HistoryLength() const { return historyLength_; }
-  const std::string& LastMessage() const { return lastMessage_; }
 
  private:
   std::string GroupLook(Control label, Control first, Control last) const;
@@ -63,7 +62,6 @@ class RecordingView : public MainView {
   std::string focused_;
   bool displaySelected_ = false;
   std::string clipboard_;
-  std::string lastMessage_;
   std::size_t historyLength_ = 2;  // the memo's two start lines
   bool closed_ = false;
 };

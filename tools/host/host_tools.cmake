@@ -1,6 +1,7 @@
 # Makes the host tools available to the build as
 #   UNDRACALC_DESCRIBE_WINDOW   undracalc-describe-window
 #   UNDRACALC_PICTURES          undracalc-pictures (Windows targets only)
+#   UNDRACALC_GRAB_X_SCREEN     undracalc-grab-x-screen (Windows targets, with Xlib)
 # each with UNDRACALC_HOST_TOOLS_DEPENDS to put into a custom command's
 # DEPENDS. A native build builds them as its own targets. A cross build takes
 # them from UNDRACALC_HOST_TOOLS_DIR when given, or else builds them with the
@@ -17,6 +18,7 @@ if(NOT CMAKE_CROSSCOMPILING)
   set(UNDRACALC_HOST_TOOLS_DEPENDS undracalc-describe-window)
   if(WIN32)
     set(UNDRACALC_PICTURES $<TARGET_FILE:undracalc-pictures>)
+    set(UNDRACALC_GRAB_X_SCREEN $<TARGET_FILE:undracalc-grab-x-screen>)
     list(APPEND UNDRACALC_HOST_TOOLS_DEPENDS undracalc-pictures)
   endif()
   return()
@@ -37,8 +39,10 @@ else()
                       INSTALL_COMMAND ""
                       BUILD_ALWAYS ON
                       BUILD_BYPRODUCTS ${host_dir}/undracalc-describe-window
-                                       ${host_dir}/undracalc-pictures)
+                                       ${host_dir}/undracalc-pictures
+                                       ${host_dir}/undracalc-grab-x-screen)
   set(UNDRACALC_HOST_TOOLS_DEPENDS undracalc_host_tools)
 endif()
 set(UNDRACALC_DESCRIBE_WINDOW ${host_dir}/undracalc-describe-window)
 set(UNDRACALC_PICTURES ${host_dir}/undracalc-pictures)
+set(UNDRACALC_GRAB_X_SCREEN ${host_dir}/undracalc-grab-x-screen)

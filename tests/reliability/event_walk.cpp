@@ -1,7 +1,5 @@
 #include "tests/reliability/event_walk.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 
 #include "core/error_messages.h"
 #include "core/utf8.h"
+#include "tests/scratch_folder.h"
 #include "tools/recording_view.h"
 
 namespace {
@@ -483,10 +482,7 @@ std::optional<Violation> CheckedCalculator::Check(const Event& event,
 
 ScratchDirectory::ScratchDirectory() {
   previous_ = std::filesystem::current_path().string();
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/undracalc-walk-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-  path_ = pattern;
+  path_ = MakeScratchFolder("undracalc-walk").string();
   std::filesystem::current_path(path_);
 }
 

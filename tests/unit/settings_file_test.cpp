@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "core/tbase.h"
+#include "tests/scratch_folder.h"
 #include "tools/recording_view.h"
 
 namespace {
@@ -48,9 +48,7 @@ class SettingsFileTest : public testing::Test {
  protected:
   void SetUp() override {
     home_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "undracalc-settings-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = MakeScratchFolder("undracalc-settings");
     fs::current_path(folder_);
   }
 
@@ -179,6 +177,9 @@ TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileFailsTheLoadAndEverySave) {
 }
 
 TEST_F(SettingsFileTest, AFileThatCannotBeCreatedFailsTheLoad) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows removes no folder that is a working directory";
+#endif
   // The working directory is gone: not even root can create a file in it.
   fs::current_path(home_);
   fs::remove_all(folder_);
@@ -194,12 +195,12 @@ TEST_F(SettingsFileTest, AFileThatCannotBeCreatedFailsTheLoad) {
 }
 
 TEST_F(SettingsFileTest, AReadOnlyFileFailsTheLoad) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "running as root, whom permission bits do not stop from writing; "
-                    "a folder in place of the file covers a file that cannot be opened";
-  }
   WriteFile(Records({0, 6, 2}));
   fs::permissions("settings.dat", fs::perms::owner_read);
+  if (std::fstream("settings.dat", std::ios::in | std::ios::out | std::ios::binary)) {
+    GTEST_SKIP() << "this user may write a read-only file (root, or wine run by root); "
+                    "a folder in place of the file covers a file that cannot be opened";
+  }
   auto calculator = Start();
   EXPECT_EQ(calculator->TakeOut(), kFailed);
   EXPECT_EQ(calculator->base.State.MathExactness, 0);

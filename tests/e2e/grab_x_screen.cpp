@@ -23,11 +23,11 @@ int main(int argc, char** argv) {
   const int top = std::atoi(argv[3]);
   const int width = std::atoi(argv[4]);
   const int height = std::atoi(argv[5]);
-  XImage* image = width > 0 && height > 0
-                      ? XGetImage(display, DefaultRootWindow(display), left, top,
-                                  static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                  AllPlanes, ZPixmap)
-                      : nullptr;
+  XImage* image =
+      width > 0 && height > 0
+          ? XGetImage(display, DefaultRootWindow(display), left, top, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height), AllPlanes, ZPixmap)
+          : nullptr;
   if (image == nullptr) {
     std::fprintf(stderr, "grab_x_screen: cannot read the screen there\n");
     XCloseDisplay(display);

@@ -32,15 +32,19 @@ work=$(mktemp -d)
 xvfb_pid=
 app_pid=
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Only a prefix of its own is shut down at the end: other tests may be
+# running in a shared one.
+own_prefix=
 if [ -z "${WINEPREFIX:-}" ]; then
   export WINEPREFIX=$work/prefix
+  own_prefix=1
 fi
 wineserver=$(dirname "$(command -v "$wine")")/wineserver
 [ -x "$wineserver" ] || wineserver=wineserver
 
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  "$wineserver" -k 2>/dev/null
+  [ -n "$own_prefix" ] && "$wineserver" -k 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -81,7 +85,7 @@ cd "$work/run" || fail "no working folder"
 "$wine" "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 # A fresh wine prefix is made on first use, which takes a while.
-window=$(timeout 120 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
+window=$(timeout 120 xdotool search --sync --onlyvisible --name 'УндраКалькулятор' | head -n 1)
 [ -n "$window" ] || fail "the window did not appear: $(cat "$work/app.log")"
 xdotool windowfocus --sync "$window"
 
@@ -141,7 +145,10 @@ xdotool key Return
 sleep 0.5
 clipboard_is '15.0000' || fail "Enter pressed the focused copy key as well"
 
-# A picture of the window, frame left out.
+# A picture of the window, frame left out, with the mouse off the keys so
+# that no hint covers them.
+xdotool mousemove --window "$window" 300 405
+sleep 0.5
 "$grab" "$screenshot" "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "no screenshot"
 
 # The history, copied from the memo: its start lines and both computations.

@@ -6,7 +6,7 @@
 # DEPENDS. A native build builds them as its own targets. A cross build takes
 # them from UNDRACALC_HOST_TOOLS_DIR when given, or else builds them with the
 # build machine's compiler (UNDRACALC_HOST_CXX, c++ by default) in
-# host-tools/ of the build folder.
+# host-tools/bin of the build folder.
 set(UNDRACALC_HOST_TOOLS_DIR "" CACHE PATH
     "Folder of host tools built beforehand, for a cross build")
 set(UNDRACALC_HOST_CXX c++ CACHE STRING "The build machine's C++ compiler, for a cross build")
@@ -29,18 +29,18 @@ if(UNDRACALC_HOST_TOOLS_DIR)
   set(UNDRACALC_HOST_TOOLS_DEPENDS ${host_dir}/undracalc-describe-window)
 else()
   include(ExternalProject)
-  set(host_dir ${CMAKE_BINARY_DIR}/host-tools)
   ExternalProject_Add(undracalc_host_tools
                       SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}
-                      BINARY_DIR ${host_dir}
+                      BINARY_DIR ${CMAKE_BINARY_DIR}/host-tools
                       CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
                                  -DCMAKE_CXX_COMPILER=${UNDRACALC_HOST_CXX}
                                  -DUNDRACALC_HOST_PICTURES=${WIN32}
                       INSTALL_COMMAND ""
                       BUILD_ALWAYS ON
-                      BUILD_BYPRODUCTS ${host_dir}/undracalc-describe-window
-                                       ${host_dir}/undracalc-pictures
-                                       ${host_dir}/undracalc-grab-x-screen)
+                      BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/host-tools/bin/undracalc-describe-window
+                                       ${CMAKE_BINARY_DIR}/host-tools/bin/undracalc-pictures
+                                       ${CMAKE_BINARY_DIR}/host-tools/bin/undracalc-grab-x-screen)
+  set(host_dir ${CMAKE_BINARY_DIR}/host-tools/bin)
   set(UNDRACALC_HOST_TOOLS_DEPENDS undracalc_host_tools)
 endif()
 set(UNDRACALC_DESCRIBE_WINDOW ${host_dir}/undracalc-describe-window)

@@ -118,6 +118,39 @@ TEST_F(WinWindowTest, KeysWithoutCaptionAreReadOutByTheirHint) {
   EXPECT_EQ(TextOf(Control("BitBtnNumberDecimalDigit").hwnd), L".");
 }
 
+TEST(WinPictures, TheIconAndEveryPictureAreInTheProgram) {
+  for (const int size : {16, 24, 32, 48, 64, 256}) {
+    SCOPED_TRACE(size);
+    auto* icon = static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, 0));
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP colour{};
+    GetObjectW(info.hbmColor, sizeof colour, &colour);
+    EXPECT_EQ(colour.bmWidth, size);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+  }
+  Pictures pictures;
+  int found = 0;
+  for (const DescribedControl& row : DescribedControls()) {
+    if (row.picture.empty() || row.kind == ControlKind::Window) continue;
+    SCOPED_TRACE(std::string(row.name));
+    for (const int scale : {1, 2}) {
+      HBITMAP bitmap = pictures.Bitmap(row.picture, row.pictureSize, row.pictureSize * scale);
+      ASSERT_NE(bitmap, nullptr);
+      BITMAP info{};
+      GetObjectW(bitmap, sizeof info, &info);
+      EXPECT_EQ(info.bmWidth, row.pictureSize * scale);
+      EXPECT_EQ(info.bmBitsPixel, 32);
+    }
+    ++found;
+  }
+  EXPECT_EQ(found, 41);
+}
+
 TEST_F(WinWindowTest, AllFivePagesHaveTheirTabsAndTheFirstIsShown) {
   const HWND pages = Control("PageControl").hwnd;
   ASSERT_EQ(SendMessageW(pages, TCM_GETITEMCOUNT, 0, 0), 5);

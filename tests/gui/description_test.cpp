@@ -239,7 +239,7 @@ constexpr auto kPictures = std::to_array<Picture>({
     {"MenuAbout", "about"},
 });
 
-// Entries of the table of described captions (tools/window_captions.cpp).
+// Entries of the table of described captions (generated from the description).
 constexpr int kDescribedCaptions = 96;
 
 // The keys whose picture follows their caption.

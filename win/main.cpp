@@ -1,8 +1,9 @@
 // УндраКалькулятор for Windows: creates the window Base and runs until it is
 // closed.
 // <windows.h> comes first: the other Windows headers build on it.
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include "win/win_main_window.h"
 

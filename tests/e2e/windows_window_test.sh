@@ -75,13 +75,23 @@ for number in $(seq 90 199); do
 done
 [ -n "$xvfb_pid" ] || fail "no X server could be started"
 
+# The fresh wine prefix, made before the program starts.
+"$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
+"$wineserver" -w
+
 # The program in a fresh folder: it creates settings.dat there.
 mkdir "$work/run"
 cd "$work/run" || fail "no working folder"
 "$wine" "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
-# A fresh wine prefix is made on first use, which takes a while.
-window=$(timeout 120 xdotool search --sync --onlyvisible --name 'УндраКалькулятор' | head -n 1)
+# Searched again and again: a window that wine shows and takes away at once
+# makes one search fail.
+window=
+for _ in $(seq 600); do
+  window=$(xdotool search --onlyvisible --name 'УндраКалькулятор' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
 [ -n "$window" ] || fail "the window did not appear: $(cat "$work/app.log")"
 xdotool windowfocus --sync "$window"
 

@@ -12,12 +12,15 @@
 #include <string>
 
 #include "core/tbase.h"
+#include "functions/angle_units.h"
 
 namespace {
 
 constexpr const char* kFileName = "settings.dat";
 constexpr std::string_view kSettingsMessage = "ошибка сохранения настроек";
 constexpr std::streamoff kRecordSize = 8;
+constexpr int kDefaultDecimals = 4;
+constexpr int kReservedRecord = 0;
 constexpr int kDecimalsRecord = 1;
 constexpr int kUnitRecord = 2;
 
@@ -71,61 +74,54 @@ std::optional<std::int32_t> RoundSetting(double stored) {
 void TBase::LoadSettings() {
   State.SettingsFile = kFileName;
   std::error_code error;
+  // A file that cannot even be looked at is not created over: reading it
+  // reports the failure.
   const bool exists = std::filesystem::exists(State.SettingsFile, error) || error;
-  std::fstream file;
-
-  if (!exists) {
-    file.open(State.SettingsFile,
-              std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!file || !WriteRecord(file, 0, 0.0) || !WriteRecord(file, kDecimalsRecord, 4.0)) {
-      return View.ShowMessage(kSettingsMessage);
-    }
-    State.MathExactness = 4;
-    View.CheckMenuItem(Control::MenuIMathExactness4);
-    View.SetCaption(Control::LabelMathExactness, "(4)");
-    if (!WriteRecord(file, kUnitRecord, 1.0)) return View.ShowMessage(kSettingsMessage);
-    State.UnitofAngle = 1;
-    View.CheckMenuItem(Control::MenuItemUnitofAngle1);
-    View.SetCaption(Control::LabelMenuItemUnitofAngle, "Rad");
-    file.close();
-    if (file.fail()) View.ShowMessage(kSettingsMessage);
-    return;
+  if (exists) {
+    ReadSettings();
+  } else {
+    CreateSettings();
   }
+}
 
-  file.open(State.SettingsFile, std::ios::in | std::ios::out | std::ios::binary);
+void TBase::CreateSettings() {
+  std::fstream file(State.SettingsFile,
+                    std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!file || !WriteRecord(file, kReservedRecord, 0.0) ||
+      !WriteRecord(file, kDecimalsRecord, kDefaultDecimals)) {
+    return View.ShowMessage(kSettingsMessage);
+  }
+  State.MathExactness = kDefaultDecimals;
+  ShowDecimals(kDefaultDecimals);
+  if (!WriteRecord(file, kUnitRecord, kUnitRadians)) return View.ShowMessage(kSettingsMessage);
+  State.UnitofAngle = kUnitRadians;
+  ShowUnitofAngle(kUnitRadians);
+  file.close();
+  if (file.fail()) View.ShowMessage(kSettingsMessage);
+}
+
+void TBase::ReadSettings() {
+  std::fstream file(State.SettingsFile, std::ios::in | std::ios::out | std::ios::binary);
   if (!file) return View.ShowMessage(kSettingsMessage);
+  // The raw record passes through CurrentNumber, as every number read does.
+  const auto readSetting = [&](int record) -> std::optional<std::int32_t> {
+    const auto stored = ReadRecord(file, record);
+    if (!stored) return std::nullopt;
+    State.CurrentNumber = *stored;
+    return RoundSetting(State.CurrentNumber);
+  };
 
-  const auto decimalsRecord = ReadRecord(file, kDecimalsRecord);
-  if (!decimalsRecord) return View.ShowMessage(kSettingsMessage);
-  State.CurrentNumber = *decimalsRecord;
-  const auto decimals = RoundSetting(State.CurrentNumber);
+  const auto decimals = readSetting(kDecimalsRecord);
   if (!decimals) return View.ShowMessage(kSettingsMessage);
   State.MathExactness = *decimals;
   if (*decimals < 1 || *decimals > 10) return View.ShowMessage(kSettingsMessage);
-  View.CheckMenuItem(DecimalsMenuItem(*decimals));
-  View.SetCaption(Control::LabelMathExactness, "(" + std::to_string(*decimals) + ")");
+  ShowDecimals(*decimals);
 
-  const auto unitRecord = ReadRecord(file, kUnitRecord);
-  if (!unitRecord) return View.ShowMessage(kSettingsMessage);
-  State.CurrentNumber = *unitRecord;
-  const auto unit = RoundSetting(State.CurrentNumber);
+  const auto unit = readSetting(kUnitRecord);
   if (!unit) return View.ShowMessage(kSettingsMessage);
   State.UnitofAngle = *unit;
-  switch (*unit) {
-    case 1:
-      View.CheckMenuItem(Control::MenuItemUnitofAngle1);
-      View.SetCaption(Control::LabelMenuItemUnitofAngle, "Rad");
-      break;
-    case 2:
-      View.CheckMenuItem(Control::MenuItemUnitofAngle2);
-      View.SetCaption(Control::LabelMenuItemUnitofAngle, "Deg");
-      break;
-    case 3:
-      View.CheckMenuItem(Control::MenuItemUnitofAngle3);
-      View.SetCaption(Control::LabelMenuItemUnitofAngle, "Grad");
-      break;
-    default: break;  // a damaged file: the window keeps its radians look
-  }
+  // A unit from a damaged file keeps the window's radians look.
+  ShowUnitofAngle(*unit);
 }
 
 void TBase::SaveSettings() {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/qt_main_view.h"
+#include "app/qt_text.h"
 #include "app/window_fonts.h"
 #include "core/handler_table.h"
 #include "core/tbase.h"
@@ -60,10 +61,6 @@ class EventForwarder : public QObject {
  private:
   std::function<bool(QObject*, QEvent*)> handle_;
 };
-
-QString ToQString(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The character a key press types, as the calculator's key map reads it, or
 // nothing for a key that types none (arrows, function keys, modifiers).

@@ -12,11 +12,11 @@
 #include <QSpinBox>
 #include <algorithm>
 
-namespace {
+#include "app/qt_text.h"
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+#include "app/qt_text.h"
+
+namespace {
 
 std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 

@@ -122,3 +122,9 @@ std::optional<std::string_view> DescribedCaption(std::string_view control) {
   }
   return std::nullopt;
 }
+
+std::vector<std::string_view> ControlsWithDescribedCaptions() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, caption] : kCaptions) names.push_back(name);
+  return names;
+}

@@ -57,8 +57,8 @@ class ByteChooser : public Chooser {
 class InScratchFolder {
  public:
   InScratchFolder() : home_(std::filesystem::current_path()) {
-    static ScratchDirectory* const folder = [this] {
-      auto* made = new ScratchDirectory;  // lives as long as the fuzzer
+    static ScratchFolder* const folder = [this] {
+      auto* made = new ScratchFolder;  // lives as long as the fuzzer
       std::filesystem::current_path(home_);
       return made;
     }();

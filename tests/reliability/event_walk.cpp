@@ -1,7 +1,5 @@
 #include "tests/reliability/event_walk.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -479,25 +477,10 @@ std::optional<Violation> CheckedCalculator::Check(const Event& event,
   return std::nullopt;
 }
 
-// ---------------------------------------------------------------- scratch folders, shrinking
-
-ScratchDirectory::ScratchDirectory() {
-  previous_ = std::filesystem::current_path().string();
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/undracalc-walk-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-  path_ = pattern;
-  std::filesystem::current_path(path_);
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  std::error_code ignored;
-  std::filesystem::current_path(previous_, ignored);
-  std::filesystem::remove_all(path_, ignored);
-}
+// ---------------------------------------------------------------- shrinking
 
 std::optional<Failure> PlayInFreshDirectory(const std::vector<Event>& events) {
-  ScratchDirectory directory;
+  ScratchFolder directory;
   CheckedCalculator calculator;
   for (std::size_t i = 0; i < events.size(); ++i) {
     if (auto violation = calculator.Play(events[i])) return Failure{i, *violation};

@@ -29,50 +29,33 @@
 #include "core/handler_table.h"
 #include "core/tbase.h"
 #include "tests/reliability/event_walk.h"
+#include "tests/support/recorded_calculator.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/settings_bytes.h"
 #include "tools/recording_view.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<unsigned char>;
+using Bytes = SettingsBytes;
 
 constexpr const char* kFile = "settings.dat";
 constexpr std::string_view kSettingsMessage = "message: ошибка сохранения настроек\n";
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-Bytes Record(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  Bytes bytes(8);
-  for (std::size_t i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
-  return bytes;
-}
+Bytes Record(double value) { return SettingsRecords({value}); }
 
 Bytes Records(double reserved, double decimals, double unit) {
-  Bytes bytes = Record(reserved);
-  for (const double value : {decimals, unit}) {
-    const Bytes record = Record(value);
-    bytes.insert(bytes.end(), record.begin(), record.end());
-  }
-  return bytes;
+  return SettingsRecords({reserved, decimals, unit});
 }
 
-void WriteFile(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+void WriteFile(const fs::path& path, const Bytes& bytes) { WriteBytes(path, bytes); }
+Bytes ReadFile(const fs::path& path) { return ReadBytes(path); }
 
 // One run of the calculator in the current folder, started at construction.
-struct Session {
-  std::ostringstream out;
-  RecordingView view{out};
-  TBase calculator{view};
+struct Session : RecordedCalculator {
+  TBase& calculator = base;
 
   Session() { calculator.FormCreate(); }
 
@@ -85,13 +68,12 @@ struct Session {
 
   // How many times the settings message was shown since the last call.
   int TakeMessages() {
-    const std::string text = out.str();
+    const std::string text = TakeOut();
     int count = 0;
     for (auto at = text.find(kSettingsMessage); at != std::string::npos;
          at = text.find(kSettingsMessage, at + 1)) {
       ++count;
     }
-    out.str("");
     return count;
   }
 
@@ -107,7 +89,7 @@ constexpr std::string_view kUnreadLook = "(3) - | Rad Радиан(Rad)";
 
 class SettingsFault : public ::testing::Test {
  protected:
-  ScratchDirectory folder_;
+  ScratchFolder folder_;
 };
 
 // ---------------------------------------------------------------- lengths

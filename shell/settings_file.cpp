@@ -3,12 +3,16 @@
 // unit of angle. The file is opened and closed inside one operation.
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "core/tbase.h"
@@ -69,6 +73,21 @@ std::optional<std::int32_t> RoundSetting(double stored) {
   return static_cast<std::int32_t>(rounded);
 }
 
+// A name beside the settings file that no other start is using.
+std::filesystem::path DraftName() {
+  std::uint64_t bits =
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  try {
+    std::random_device entropy;
+    bits ^= (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+  } catch (const std::exception&) {
+    // The clock alone still tells apart starts that are not simultaneous.
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits));
+  return std::string(kFileName) + "." + hex + ".new";
+}
+
 }  // namespace
 
 void TBase::LoadSettings() {
@@ -84,20 +103,53 @@ void TBase::LoadSettings() {
   }
 }
 
+// The file appears whole or not at all: its records go into a draft beside
+// it, which is then linked into place. A link never replaces a file, so when
+// another copy of the calculator created the file meanwhile, that file stays
+// and is read as it is. A link the user made in place of the file is created
+// through, in place.
 void TBase::CreateSettings() {
-  std::fstream file(State.SettingsFile,
-                    std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  const bool throughLink = fs::is_symlink(State.SettingsFile, ignored);
+  const fs::path written = throughLink ? fs::path(State.SettingsFile) : DraftName();
+
+  std::fstream file(written, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+  const auto fail = [&] {
+    file.close();
+    if (!throughLink) fs::remove(written, ignored);
+    View.ShowMessage(kSettingsMessage);
+  };
   if (!file || !WriteRecord(file, kReservedRecord, 0.0) ||
       !WriteRecord(file, kDecimalsRecord, kDefaultDecimals)) {
-    return View.ShowMessage(kSettingsMessage);
+    return fail();
   }
   State.MathExactness = kDefaultDecimals;
   ShowDecimals(kDefaultDecimals);
-  if (!WriteRecord(file, kUnitRecord, kUnitRadians)) return View.ShowMessage(kSettingsMessage);
+  if (!WriteRecord(file, kUnitRecord, kUnitRadians)) return fail();
   State.UnitofAngle = kUnitRadians;
   ShowUnitofAngle(kUnitRadians);
   file.close();
-  if (file.fail()) View.ShowMessage(kSettingsMessage);
+  if (file.fail()) return fail();
+  if (throughLink) return;
+
+  std::error_code linkError;
+  fs::create_hard_link(written, State.SettingsFile, linkError);
+  if (!linkError) {
+    fs::remove(written, ignored);
+    return;
+  }
+  if (fs::exists(fs::symlink_status(State.SettingsFile, ignored))) {
+    fs::remove(written, ignored);
+    return ReadSettings();
+  }
+  // A file system without hard links: the draft itself is moved into place.
+  std::error_code moveError;
+  fs::rename(written, State.SettingsFile, moveError);
+  if (moveError) {
+    fs::remove(written, ignored);
+    View.ShowMessage(kSettingsMessage);
+  }
 }
 
 void TBase::ReadSettings() {

@@ -60,18 +60,21 @@ class MarkedKey : public QAccessibleWidget {
   }
 
   void doAction(const QString& action) override {
-    QAbstractButton& key = Key();
-    const QString right = RightButtonAction(key);
-    if (action != pressAction() && (right.isEmpty() || action != right)) {
+    const QString right = RightButtonAction(Key());
+    const bool leftButton = action == pressAction();
+    if (!leftButton && (right.isEmpty() || action != right)) {
       QAccessibleWidget::doAction(action);
       return;
     }
-    if (!key.isEnabled()) return;
-    if (right.isEmpty()) {
-      key.click();
-    } else {
-      PressWith(key, action == right ? Qt::RightButton : Qt::LeftButton);
-    }
+    if (!Key().isEnabled()) return;
+    // Done from the event loop, as Qt's own keys do: the screen reader gets
+    // its answer at once even when the key opens a message.
+    QAbstractButton* key = &Key();
+    const auto press = [key, byMouse = !right.isEmpty(),
+                        button = leftButton ? Qt::LeftButton : Qt::RightButton] {
+      byMouse ? PressWith(*key, button) : key->click();
+    };
+    QMetaObject::invokeMethod(key, press, Qt::QueuedConnection);
   }
 
  private:

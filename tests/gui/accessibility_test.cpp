@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -65,8 +66,11 @@ class AccessibilityTest : public WindowTest {
   }
   QString Name(const char* control) { return Interface(control)->text(QAccessible::Name); }
 
-  // Every key and every field the window shows, whatever its page.
+  // Every key and every field the window shows, whatever its page: 63 keys,
+  // the display, the history, seven edits and two spin edits.
   void ExpectEveryKeyAndFieldNamed() {
+    int keys = 0;
+    int fields = 0;
     for (QWidget* control : Window().findChildren<QWidget*>()) {
       const bool key = qobject_cast<QAbstractButton*>(control) != nullptr &&
                        qobject_cast<QTabBar*>(control->parent()) == nullptr;
@@ -75,10 +79,13 @@ class AccessibilityTest : public WindowTest {
                          qobject_cast<QPlainTextEdit*>(control) != nullptr;
       // The line edit inside a spin edit is heard as the spin edit.
       if (!(key || field) || control->objectName().startsWith(QLatin1String("qt_"))) continue;
+      ++(key ? keys : fields);
       EXPECT_FALSE(
           QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
           << control->objectName().toStdString();
     }
+    EXPECT_EQ(keys, 63);
+    EXPECT_EQ(fields, 11);
   }
 
   void ExpectShift(bool on) {
@@ -97,6 +104,7 @@ class AccessibilityTest : public WindowTest {
     ASSERT_NE(actions, nullptr) << control;
     ASSERT_TRUE(actions->actionNames().contains(action)) << control << " " << action.toStdString();
     actions->doAction(action);
+    QCoreApplication::processEvents();
   }
 };
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/accessible_keys.h"
 #include "app/qt_main_view.h"
 #include "app/qt_text.h"
 #include "app/window_fonts.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(QWidget* parent)
   LoadPictures();
   UseInstalledFonts();
   ui_->setupUi(this);
+  UseKeyAccessibility(*this);
   SetDescribedFonts(*this);
   // The hints read in the window's font as well.
   QToolTip::setFont(font());

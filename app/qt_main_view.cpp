@@ -12,8 +12,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
-#include "app/qt_text.h"
-
+#include "app/accessible_keys.h"
 #include "app/qt_text.h"
 
 namespace {
@@ -44,6 +43,7 @@ QtMainView::QtMainView(QMainWindow& window) : window_(window) {
     controls_[i] = found;
   }
   shiftLabel_ = Find<QLabel>("LabelShift");
+  shiftKey_ = Find<QAbstractButton>("BitBtnShift");
   memo_ = Find<QPlainTextEdit>("MemoCalculus");
 
   // A key whose description hides its picture ("glyphShowMode" never) shows
@@ -52,6 +52,8 @@ QtMainView::QtMainView(QMainWindow& window) : window_(window) {
     QAbstractButton* button = Key(key);
     if (button == nullptr) continue;
     inversePictures_[InverseIndex(key)] = button->icon();
+    plainNames_[InverseIndex(key)] = button->accessibleName();
+    inverseNames_[InverseIndex(key)] = button->property("inverseAccessibleName").toString();
     if (button->property("glyphShowMode").toString() == QLatin1String("never")) {
       button->setIcon(QIcon());
     }
@@ -120,6 +122,7 @@ int QtMainView::SpinValue(Control spin) const {
 
 void QtMainView::SetShiftLabelVisible(bool visible) {
   if (shiftLabel_ != nullptr) shiftLabel_->setVisible(visible);
+  if (shiftKey_ != nullptr) SetKeyChecked(*shiftKey_, visible);
 }
 
 void QtMainView::SetInversePictureVisible(Control key, bool visible) {
@@ -127,6 +130,8 @@ void QtMainView::SetInversePictureVisible(Control key, bool visible) {
   QAbstractButton* button = Key(key);
   if (button == nullptr || index >= inversePictures_.size()) return;
   button->setIcon(visible ? inversePictures_[index] : QIcon());
+  // The key runs the inverse function while its picture shows.
+  button->setAccessibleName(visible ? inverseNames_[index] : plainNames_[index]);
 }
 
 void QtMainView::SetRightToLeft(Control key) {

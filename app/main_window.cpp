@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/fitted_style.h"
 #include "app/qt_main_view.h"
 #include "app/window_fonts.h"
 #include "core/handler_table.h"
@@ -94,6 +95,8 @@ MainWindow::MainWindow(QWidget* parent)
   QTabBar* tabs = ui_->PageControl->tabBar();
   tabs->setFocusPolicy(Qt::ClickFocus);
   for (QWidget* arrow : tabs->findChildren<QWidget*>()) arrow->setFocusPolicy(Qt::NoFocus);
+  FitTabCaptions(*tabs);
+  ShowPictureAlone(*ui_->BitBtnQuadratic);
 
   view_ = std::make_unique<QtMainView>(*this);
   problems_ << view_->MissingControls();
@@ -203,6 +206,9 @@ bool MainWindow::PreviewKey(QObject* receiver, const QKeyEvent& event) {
   std::optional<char32_t> key = TypedCharacter(event);
   if (!key) return false;
   Run([this, &key] { calculator_->FormKeyPress(*key); });
+  // Enter does what the key map says and no more: a key with the focus would
+  // click itself on it as well (the solve key, as the window's default key).
+  if (*key == kEnter && qobject_cast<QAbstractButton*>(receiver) != nullptr) return true;
   // The calculator took the character for itself: the control does not get it.
   return *key == 0;
 }

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/accessible_keys.h"
+#include "app/fitted_style.h"
 #include "app/qt_main_view.h"
 #include "app/qt_text.h"
 #include "app/window_fonts.h"
@@ -93,6 +94,8 @@ MainWindow::MainWindow(QWidget* parent)
   QTabBar* tabs = ui_->PageControl->tabBar();
   tabs->setFocusPolicy(Qt::ClickFocus);
   for (QWidget* arrow : tabs->findChildren<QWidget*>()) arrow->setFocusPolicy(Qt::NoFocus);
+  FitTabCaptions(*tabs);
+  ShowPictureAlone(*ui_->BitBtnQuadratic);
 
   view_ = std::make_unique<QtMainView>(*this);
   problems_ << view_->MissingControls();
@@ -202,6 +205,9 @@ bool MainWindow::PreviewKey(QObject* receiver, const QKeyEvent& event) {
   std::optional<char32_t> key = TypedCharacter(event);
   if (!key) return false;
   Run([this, &key] { calculator_->FormKeyPress(*key); });
+  // Enter does what the key map says and no more: a key with the focus would
+  // click itself on it as well (the solve key, as the window's default key).
+  if (*key == kEnter && qobject_cast<QAbstractButton*>(receiver) != nullptr) return true;
   // The calculator took the character for itself: the control does not get it.
   return *key == 0;
 }

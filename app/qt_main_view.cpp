@@ -116,8 +116,11 @@ void QtMainView::CheckMenuItem(Control item) {
 }
 
 int QtMainView::SpinValue(Control spin) const {
-  const auto* box = qobject_cast<const QSpinBox*>(Object(spin));
-  return box == nullptr ? 0 : box->value();
+  auto* box = qobject_cast<QSpinBox*>(Object(spin));
+  if (box == nullptr) return 0;
+  // What is typed and not yet taken counts: read it, and show what was read.
+  box->interpretText();
+  return box->value();
 }
 
 void QtMainView::SetShiftLabelVisible(bool visible) {

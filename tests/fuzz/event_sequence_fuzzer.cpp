@@ -32,8 +32,10 @@ class ByteChooser : public Chooser {
   }
 
   std::string FreeText() override {
+    // Now and then thousands of bytes, to reach display texts far beyond what
+    // the entry keys build.
     std::size_t length = Next();
-    if (Below(4) == 0) length += 256;
+    if (Below(4) == 0) length = Below(1 << 13);
     length = std::min(length, size_);
     std::string text(reinterpret_cast<const char*>(data_), length);
     data_ += length;

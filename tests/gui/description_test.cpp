@@ -23,12 +23,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/window_description.h"
 #include "app/window_fonts.h"
 #include "tools/window_captions.h"
-#include "ui_main_window.h"
-
-// The window's pictures are linked in from its static library by name.
-static void LoadPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace {
 
@@ -426,8 +423,7 @@ std::optional<QString> CaptionOf(const QObject* object) {
 class DescriptionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadPictures();
-    ui_.setupUi(&window_);
+    SetUpDescription(window_);
     SetDescribedFonts(window_);  // the pixel fonts the description states as properties
   }
   template <typename T = QWidget>
@@ -438,7 +434,6 @@ class DescriptionTest : public ::testing::Test {
   }
 
   QMainWindow window_;
-  Ui::MainWindow ui_;
 };
 
 TEST_F(DescriptionTest, EveryControlHasItsKindParentAndPlace) {

@@ -184,6 +184,17 @@ std::string_view HandlerName(const Event& event) {
   return event.kind == Event::Kind::Handler ? event.handler->name : std::string_view();
 }
 
+// The keys that append a character to the display: the digits and the point,
+// clicked or typed.
+bool IsEntryKey(const Event& event) {
+  if (event.kind == Event::Kind::KeyPress) {
+    const char32_t c = event.character;
+    return (c >= U'0' && c <= U'9') || c == U'.' || c == U',';
+  }
+  const std::string_view handler = HandlerName(event);
+  return StartsWith(handler, "BitBtnNumber") || handler == "BitBtnNomber0Click";
+}
+
 bool IsSettingsMenuItem(std::string_view name) {
   return StartsWith(name, "MenuIMathExactness") || StartsWith(name, "MenuItemUnitofAngle");
 }
@@ -460,9 +471,11 @@ std::optional<Violation> CheckedCalculator::Check(const Event& event,
   if (!typed && display != displayBefore) {
     if (recall) {
       if (display != state.MemoryText) return broken("display", "recall shows something else");
-    } else if (StartsWith(display, displayBefore) &&
+    } else if (IsEntryKey(event) && StartsWith(display, displayBefore) &&
                Utf8Length(display) == Utf8Length(displayBefore) + 1) {
-      // One character more: the entry keys.
+      // One character more from an entry key. A computed result may also be
+      // one character longer than the text before it, and is held to the
+      // formatted length below.
       if (Utf8Length(display) > kLongestTypedDisplay) {
         return broken("display", "entry grew past " + std::to_string(kLongestTypedDisplay));
       }

@@ -137,10 +137,10 @@ app_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 settings_are "$seven_decimals" || fail "settings.dat changed at exit"
 
-# Under a file-size limit of 0 the first start creates settings.dat but can
-# write nothing into it. The kernel's SIGXFSZ would end the program; ignored,
-# the failed write shows the settings message before the window, and so does
-# choosing the decimals. The program goes on and ends normally.
+# Under a file-size limit of 0 the first start can write nothing of
+# settings.dat. The kernel's SIGXFSZ would end the program; ignored, the failed
+# write shows the settings message before the window and leaves no file, so
+# choosing the decimals shows it too. The program goes on and ends normally.
 mkdir "$work/limited"
 cd "$work/limited" || fail "no working folder"
 (ulimit -f 0 && exec "$program") >"$work/limited.log" 2>&1 &
@@ -188,7 +188,7 @@ xdotool key Down Return
 wait_for message
 close_message "$found"
 wait_for window
-[ "$(stat -c %s settings.dat)" -eq 0 ] || fail "settings.dat grew under 'ulimit -f 0'"
+[ -z "$(ls -A)" ] || fail "under 'ulimit -f 0' the folder holds: $(ls -A)"
 click 30 "$menu_bar_y"
 sleep 0.3
 xdotool key Down Return

@@ -122,19 +122,25 @@ expected_history+=$'\n15.0000000 умножить на 2.0000000 = 30.0000000'
 retry 50 clipboard_is "$expected_history" ||
   fail "history reads '$(xclip -o -selection clipboard 2>/dev/null)'"
 
-# Программа > Выход ends the program; nothing more is written.
-click 30 "$menu_bar_y"
-sleep 0.3
-xdotool key Down Return
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Выход"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+# Программа > Выход ends the program, which must end normally; $1 says
+# which run this is.
+quit_through_menu() {
+  click 30 "$menu_bar_y"
+  sleep 0.3
+  xdotool key Down Return
+  for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "$1: the program did not end after Выход"
+  wait "$app_pid"
+  local status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || fail "$1: the program ended with status $status"
+}
+
+# Nothing more is written at exit.
+quit_through_menu "first run"
 settings_are "$seven_decimals" || fail "settings.dat changed at exit"
 
 # Under a file-size limit of 0 the first start can write nothing of
@@ -189,17 +195,6 @@ wait_for message
 close_message "$found"
 wait_for window
 [ -z "$(ls -A)" ] || fail "under 'ulimit -f 0' the folder holds: $(ls -A)"
-click 30 "$menu_bar_y"
-sleep 0.3
-xdotool key Down Return
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "under 'ulimit -f 0' the program did not end after Выход"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "under 'ulimit -f 0' the program ended with status $status"
+quit_through_menu "under 'ulimit -f 0'"
 
 echo "PASS: screenshot in $screenshot"

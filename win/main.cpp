@@ -1,9 +1,9 @@
 // УндраКалькулятор for Windows: creates the window Base and runs until it is
 // closed.
-// <windows.h> comes first: the other Windows headers build on it.
-#include <windows.h>
-
+// clang-format off
+#include <windows.h>  // first: the other Windows headers build on it
 #include <commctrl.h>
+// clang-format on
 
 #include "win/win_main_window.h"
 

@@ -78,18 +78,18 @@ void WinMainView::SetCaption(Control control, std::string_view caption) {
 
 void WinMainView::AppendHistoryLine(std::string_view line) {
   if (memo_ == nullptr || memo_->hwnd == nullptr) return;
+  const HWND memo = memo_->hwnd;
   // Only the new line goes in, at the end: the text before it is not set
   // again, so that a long history stays quick.
   const std::wstring text = L"\r\n" + Wide(line);
-  const auto end = static_cast<WPARAM>(GetWindowTextLengthW(memo_->hwnd));
-  SendMessageW(memo_->hwnd, EM_SETSEL, end, static_cast<LPARAM>(end));
-  SendMessageW(memo_->hwnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+  const auto end = static_cast<WPARAM>(GetWindowTextLengthW(memo));
+  SendMessageW(memo, EM_SETSEL, end, static_cast<LPARAM>(end));
+  SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
   // The caret rests at the start of the new line, so the history shows its
   // last line from its left edge.
-  const LRESULT lines = SendMessageW(memo_->hwnd, EM_GETLINECOUNT, 0, 0);
-  const LRESULT start = SendMessageW(memo_->hwnd, EM_LINEINDEX, static_cast<WPARAM>(lines - 1), 0);
-  SendMessageW(memo_->hwnd, EM_SETSEL, static_cast<WPARAM>(start), start);
-  SendMessageW(memo_->hwnd, EM_SCROLLCARET, 0, 0);
+  const WPARAM start = end + 2;
+  SendMessageW(memo, EM_SETSEL, start, static_cast<LPARAM>(start));
+  SendMessageW(memo, EM_SCROLLCARET, 0, 0);
 }
 
 void WinMainView::ShowMessage(std::string_view text) { ShowModalMessage(window_, text); }

@@ -98,13 +98,15 @@ void WinMainWindow::Run(const std::function<void()>& handler) {
 
 int WinMainWindow::RunEventLoop() {
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (PreviewKey(message)) continue;
-    if (IsDialogMessageW(hwnd_, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) Deliver(message);
   return static_cast<int>(message.wParam);
+}
+
+void WinMainWindow::Deliver(MSG& message) {
+  if (PreviewKey(message)) return;
+  if (IsDialogMessageW(hwnd_, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
 }
 
 bool WinMainWindow::PreviewKey(MSG& message) {

@@ -24,9 +24,14 @@ class WinMainWindow {
   WinMainWindow& operator=(const WinMainWindow&) = delete;
 
   HWND Handle() const { return hwnd_; }
+  TBase& Calculator() { return *calculator_; }
+  WinMainView& View() { return *view_; }
+  WindowControls& Controls() { return *controls_; }
 
   // Runs the event loop until the window is closed; returns the exit code.
   int RunEventLoop();
+  // Hands one message of the queue on, as the event loop does.
+  void Deliver(MSG& message);
 
   // What did not match between the window and the calculator; empty for a
   // complete window.

@@ -6,8 +6,10 @@
 # window is saved.
 #
 # usage: windows_window_test.sh UNDRACALC_EXE GRAB_X_SCREEN SCREENSHOT.png
-# WINEPREFIX, when set, is the wine prefix to use; otherwise a fresh one is
-# made for the run. WINE names the wine loader (wine64 by default).
+# The program runs in a wine prefix of its own, made fresh for the run: wine's
+# clipboard lives on the X display its prefix first ran on, so a prefix that
+# other tests share may hold it elsewhere. WINE names the wine loader (wine64
+# by default).
 # Exit status 77 (skipped) when Xvfb, xdotool, xclip or wine is missing.
 set -u
 
@@ -32,19 +34,13 @@ work=$(mktemp -d)
 xvfb_pid=
 app_pid=
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Only a prefix of its own is shut down at the end: other tests may be
-# running in a shared one.
-own_prefix=
-if [ -z "${WINEPREFIX:-}" ]; then
-  export WINEPREFIX=$work/prefix
-  own_prefix=1
-fi
+export WINEPREFIX=$work/prefix
 wineserver=$(dirname "$(command -v "$wine")")/wineserver
 [ -x "$wineserver" ] || wineserver=wineserver
 
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$own_prefix" ] && "$wineserver" -k 2>/dev/null
+  "$wineserver" -k 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"

@@ -4,3 +4,7 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-sv
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool xclip x11-utils libx11-dev dpkg-dev file
                lintian appstream desktop-file-utils)
+# The Windows edition: the MinGW-w64 cross compiler, wine to test it, NSIS to
+# package it (GTest comes from googletest's sources, in TEST_PACKAGES); the
+# SVG renderer and libpng that draw its pictures on the build machine.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 nsis librsvg2-bin libpng-dev)

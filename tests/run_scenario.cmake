@@ -11,18 +11,28 @@ if(EXISTS ${settings_file})
   file(COPY_FILE ${settings_file} ${WORKDIR}/settings.dat)
 endif()
 
-execute_process(COMMAND ${REPLAY} ${SCENARIO}
+# PLAY_AS, when given, is the name under which the scenario is copied into the
+# folder and played from there: a file name in Russian, for one.
+set(played ${SCENARIO})
+if(PLAY_AS)
+  file(COPY_FILE ${SCENARIO} "${WORKDIR}/${PLAY_AS}")
+  set(played "${PLAY_AS}")
+endif()
+
+# The output goes to a file as it is, so that the comparison sees every byte
+# (a carriage return included). EMULATOR runs a Windows player under wine.
+execute_process(COMMAND ${EMULATOR} ${REPLAY} "${played}"
                 WORKING_DIRECTORY ${WORKDIR}
-                OUTPUT_VARIABLE actual
+                OUTPUT_FILE ${WORKDIR}/actual.out
                 ERROR_VARIABLE errors
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "undracalc-replay exited with ${status}: ${errors}")
 endif()
-file(READ ${expected_file} expected)
-if(NOT actual STREQUAL expected)
-  file(WRITE ${WORKDIR}/actual.out "${actual}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected_file} ${WORKDIR}/actual.out
+                RESULT_VARIABLE differs)
+if(differs)
   execute_process(COMMAND diff -u ${expected_file} ${WORKDIR}/actual.out
                   OUTPUT_VARIABLE difference)
-  message(FATAL_ERROR "observations differ from ${name}.out:\n${difference}")
+  message(FATAL_ERROR "observations differ from ${name}.out in their bytes:\n${difference}")
 endif()

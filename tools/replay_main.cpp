@@ -2,11 +2,21 @@
 // calculator's handlers and prints what a person would see.
 #include <fstream>
 #include <iostream>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "tools/scenario_player.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+#ifdef _WIN32
+  // Observations are bytes: line ends stay LF, as on Linux.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   if (argc > 2) {
     std::cerr << "usage: undracalc-replay [FILE]\n";
     return 2;

@@ -1,6 +1,9 @@
 // undracalc-walk: random event walks over the calculator's logic.
 //
-//   undracalc-walk [--seed N] [--walks N] [--events N]
+//   undracalc-walk [--seed N] [--walks N] [--events N] [--scenarios DIR]
+//
+// With --scenarios, each walk is only written, as the replay scenario
+// DIR/walk-SEED.scn, for players on other systems to play and compare.
 //
 // Walk w plays `events` random events with the seed N + w, each walk in a
 // fresh scratch folder, and checks the calculator's invariants after every
@@ -10,6 +13,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -25,11 +30,16 @@ struct Options {
   std::uint64_t seed = 1;
   std::uint64_t walks = 100;
   std::uint64_t events = 2000;
+  std::string scenarios;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view name = argv[i];
+    if (name == "--scenarios") {
+      options.scenarios = argv[i + 1];
+      continue;
+    }
     char* end = nullptr;
     const std::uint64_t value = std::strtoull(argv[i + 1], &end, 10);
     if (*end != '\0') return false;
@@ -64,14 +74,32 @@ void Report(std::uint64_t seed, const std::vector<Event>& events, const Failure&
   std::cout << "---\n";
 }
 
+int WriteScenarios(const Options& options) {
+  for (std::uint64_t walk = 0; walk < options.walks; ++walk) {
+    const std::uint64_t seed = options.seed + walk;
+    RandomChooser chooser(seed);
+    const auto path =
+        std::filesystem::path(options.scenarios) / ("walk-" + std::to_string(seed) + ".scn");
+    std::ofstream file(path, std::ios::binary);
+    for (std::uint64_t i = 0; i < options.events; ++i)
+      file << MakeEvent(chooser).ScenarioLine() << '\n';
+    if (!file.flush()) {
+      std::cerr << "cannot write " << path.string() << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::cerr << "usage: undracalc-walk [--seed N] [--walks N] [--events N]\n";
+    std::cerr << "usage: undracalc-walk [--seed N] [--walks N] [--events N] [--scenarios DIR]\n";
     return 2;
   }
+  if (!options.scenarios.empty()) return WriteScenarios(options);
   const auto started = std::chrono::steady_clock::now();
   CheckedCalculator::Tally seen;
   for (std::uint64_t walk = 0; walk < options.walks; ++walk) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -145,6 +144,12 @@ TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileFailsTheLoadAndEverySave) {
 }
 
 TEST_F(SettingsFileTest, AFileThatCannotBeCreatedFailsTheLoad) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows removes no folder that is a working directory";
+#endif
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows removes no folder that is a working directory";
+#endif
   // The working directory is gone: not even root can create a file in it.
   fs::remove(folder_.Path());
   auto calculator = Start();
@@ -156,12 +161,12 @@ TEST_F(SettingsFileTest, AFileThatCannotBeCreatedFailsTheLoad) {
 }
 
 TEST_F(SettingsFileTest, AReadOnlyFileFailsTheLoad) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "running as root, whom permission bits do not stop from writing; "
-                    "a folder in place of the file covers a file that cannot be opened";
-  }
   WriteFile(SettingsRecords({0, 6, 2}));
   fs::permissions("settings.dat", fs::perms::owner_read);
+  if (std::fstream("settings.dat", std::ios::in | std::ios::out | std::ios::binary)) {
+    GTEST_SKIP() << "this user may write a read-only file (root, or wine run by root); "
+                    "a folder in place of the file covers a file that cannot be opened";
+  }
   auto calculator = Start();
   EXPECT_EQ(calculator->TakeOut(), kFailed);
   EXPECT_EQ(calculator->base.State.MathExactness, 0);

@@ -1,0 +1,26 @@
+// УндраКалькулятор for Windows: creates the window Base and runs until it is
+// closed.
+// clang-format off
+#include <windows.h>  // first: the other Windows headers build on it
+#include <commctrl.h>
+// clang-format on
+
+#include "win/win_main_window.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  // The manifest asks for per-monitor DPI awareness; this is for a program
+  // started without it.
+  using SetContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+  if (auto set = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+          GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")))) {
+    set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  }
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES |
+                                                        ICC_TAB_CLASSES | ICC_UPDOWN_CLASS |
+                                                        ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  WinMainWindow base(instance);
+  ShowWindow(base.Handle(), show);
+  UpdateWindow(base.Handle());
+  return base.RunEventLoop();
+}

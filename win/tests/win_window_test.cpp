@@ -1,0 +1,298 @@
+// The Windows window built from its description, worked through its own
+// message handling: places, captions and hints, key preview and Enter, spin
+// edits, radio menus, the resize rule and a long history.
+// clang-format off
+#include <windows.h>  // first: the other Windows headers build on it
+#include <commctrl.h>
+// clang-format on
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "tests/support/scratch_folder.h"
+#include "win/utf.h"
+#include "win/win_main_window.h"
+
+namespace {
+
+std::wstring TextOf(HWND hwnd) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+class WinWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::make_unique<ScratchFolder>();
+    window_ = std::make_unique<WinMainWindow>(GetModuleHandleW(nullptr));
+    ShowWindow(window_->Handle(), SW_SHOW);
+    SetForegroundWindow(window_->Handle());
+    Pump();
+  }
+  void TearDown() override {
+    DestroyWindow(window_->Handle());
+    Pump();
+    window_.reset();
+    folder_.reset();
+  }
+
+  // Delivers every message waiting, as the event loop would.
+  void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message != WM_QUIT) window_->Deliver(message);
+    }
+  }
+  WinControl& Control(const char* name) {
+    WinControl* found = window_->Controls().Find(name);
+    if (found == nullptr) throw std::runtime_error(std::string("no control ") + name);
+    return *found;
+  }
+  std::string Display() { return Utf8(TextOf(Control("EditIndication").hwnd)); }
+  // A key press as the keyboard makes it: key down, then its character.
+  void Press(HWND target, WPARAM virtualKey, wchar_t character) {
+    PostMessageW(target, WM_KEYDOWN, virtualKey, 1);
+    Pump();
+    // Translating the key down posts the character itself for Enter; other
+    // characters are posted here as a keyboard layout would make them.
+    if (virtualKey != VK_RETURN) PostMessageW(target, WM_CHAR, character, 1);
+    Pump();
+  }
+  void Type(HWND target, const std::string& keys) {
+    for (const char c : keys) Press(target, 0, static_cast<wchar_t>(c));
+  }
+
+  // Start-up reads and writes settings.dat in the working folder.
+  std::unique_ptr<ScratchFolder> folder_;
+  std::unique_ptr<WinMainWindow> window_;
+};
+
+TEST_F(WinWindowTest, EveryControlStandsWhereTheDescriptionPutsIt) {
+  EXPECT_TRUE(window_->BindingProblems().empty());
+  int placed = 0;
+  for (const WinControl& control : window_->Controls().All()) {
+    const DescribedControl& d = *control.described;
+    if (d.kind != ControlKind::Key && d.kind != ControlKind::Edit && d.kind != ControlKind::Label &&
+        d.kind != ControlKind::Memo && d.kind != ControlKind::Panel) {
+      continue;
+    }
+    SCOPED_TRACE(std::string(d.name));
+    ASSERT_NE(control.hwnd, nullptr);
+    RECT place;
+    GetWindowRect(control.hwnd, &place);
+    MapWindowPoints(nullptr, GetParent(control.hwnd), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, d.left);
+    EXPECT_EQ(place.top, d.top);
+    EXPECT_EQ(place.bottom - place.top, d.height);
+    // A label may have grown to its caption.
+    if (d.kind != ControlKind::Label) {
+      EXPECT_EQ(place.right - place.left, d.width);
+    }
+    ++placed;
+  }
+  // Keys, labels, edits, the history and the panels.
+  EXPECT_EQ(placed, 63 + 13 + 8 + 1 + 3);
+}
+
+TEST_F(WinWindowTest, KeysWithoutCaptionAreReadOutByTheirHint) {
+  int pictureOnly = 0;
+  for (const WinControl& control : window_->Controls().All()) {
+    const DescribedControl& d = *control.described;
+    if (d.kind != ControlKind::Key || !d.caption.empty() || !control.caption.empty()) continue;
+    SCOPED_TRACE(std::string(d.name));
+    EXPECT_FALSE(TextOf(control.hwnd).empty());
+    EXPECT_EQ(Utf8(TextOf(control.hwnd)), d.accessibleName.empty() ? d.hint : d.accessibleName);
+    ++pictureOnly;
+  }
+  EXPECT_EQ(pictureOnly, 17);
+  // Start-up gives the decimal key its caption, which it then reads out.
+  EXPECT_EQ(TextOf(Control("BitBtnNumberDecimalDigit").hwnd), L".");
+}
+
+TEST(WinPictures, TheIconAndEveryPictureAreInTheProgram) {
+  for (const int size : {16, 24, 32, 48, 64, 256}) {
+    SCOPED_TRACE(size);
+    auto* icon = static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, 0));
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP colour{};
+    GetObjectW(info.hbmColor, sizeof colour, &colour);
+    EXPECT_EQ(colour.bmWidth, size);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+  }
+  Pictures pictures;
+  int found = 0;
+  for (const DescribedControl& row : DescribedControls()) {
+    if (row.picture.empty() || row.kind == ControlKind::Window) continue;
+    SCOPED_TRACE(std::string(row.name));
+    for (const int scale : {1, 2}) {
+      HBITMAP bitmap = pictures.Bitmap(row.picture, row.pictureSize, row.pictureSize * scale);
+      ASSERT_NE(bitmap, nullptr);
+      BITMAP info{};
+      GetObjectW(bitmap, sizeof info, &info);
+      EXPECT_EQ(info.bmWidth, row.pictureSize * scale);
+      EXPECT_EQ(info.bmBitsPixel, 32);
+    }
+    ++found;
+  }
+  EXPECT_EQ(found, 41);
+}
+
+TEST_F(WinWindowTest, AllFivePagesHaveTheirTabsAndTheFirstIsShown) {
+  const HWND pages = Control("PageControl").hwnd;
+  ASSERT_EQ(SendMessageW(pages, TCM_GETITEMCOUNT, 0, 0), 5);
+  const wchar_t* titles[] = {L"Геометрия", L"Алгебра", L"Постоянные", L"Прогрессии", L"Уравнения"};
+  RECT area;
+  GetClientRect(pages, &area);
+  for (int i = 0; i < 5; ++i) {
+    wchar_t text[64] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 64;
+    SendMessageW(pages, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
+    EXPECT_STREQ(text, titles[i]);
+    RECT tab;
+    SendMessageW(pages, TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&tab));
+    EXPECT_LE(tab.right, area.right) << "tab " << i << " is cut off";
+  }
+  EXPECT_TRUE(IsWindowVisible(Control("TabSheetGeometry").hwnd));
+  EXPECT_FALSE(IsWindowVisible(Control("TabSheetAlgebra").hwnd));
+}
+
+TEST_F(WinWindowTest, TypedCharactersReachTheCalculatorOnce) {
+  const HWND display = Control("EditIndication").hwnd;
+  SetFocus(display);
+  Type(display, "12");
+  EXPECT_EQ(Display(), "12");
+  // The progressions' edits keep typed characters to themselves.
+  const HWND first = Control("EditA1ArithmeticalProgression").hwnd;
+  SetFocus(first);
+  Type(first, "5");
+  EXPECT_EQ(Display(), "12");
+  EXPECT_EQ(TextOf(first), L"5");
+  // The quadratic's edits pass them to the calculator as well.
+  const HWND c = Control("EditcQuadratic").hwnd;
+  SetFocus(c);
+  Type(c, "3");
+  EXPECT_EQ(Display(), "123");
+  EXPECT_EQ(TextOf(c), L"3");
+}
+
+TEST_F(WinWindowTest, EnterIsEqualsAndDoesNotPressTheFocusedKey) {
+  const HWND seven = Control("BitBtnNumber7").hwnd;
+  SetFocus(seven);
+  Type(seven, "2+3");
+  Press(seven, VK_RETURN, L'\r');
+  EXPECT_EQ(Display(), "5.0000");
+  EXPECT_EQ(GetFocus(), Control("BitBtnEqual").hwnd);
+  // Nor the window's default key, the quadratic's OK.
+  SetFocus(Control("EditaxxQuadratic").hwnd);
+  Type(Control("EditaxxQuadratic").hwnd, "*2");
+  Press(Control("EditaxxQuadratic").hwnd, VK_RETURN, L'\r');
+  EXPECT_EQ(Display(), "10.0000");
+}
+
+TEST_F(WinWindowTest, SpinEditsHoldWholeNumbersWithinTheirLimits) {
+  WinControl& spin = Control("SpinEditnArithmeticalProgression");
+  EXPECT_EQ(window_->View().SpinValue(::Control::SpinEditnArithmeticalProgression), 2);
+  SendMessageW(spin.arrows, UDM_SETPOS32, 0, 40);
+  EXPECT_EQ(window_->View().SpinValue(::Control::SpinEditnArithmeticalProgression), 40);
+  SetWindowTextW(spin.hwnd, L"123456");
+  EXPECT_EQ(window_->View().SpinValue(::Control::SpinEditnArithmeticalProgression), 9999);
+  SetWindowTextW(spin.hwnd, L"1");
+  EXPECT_EQ(window_->View().SpinValue(::Control::SpinEditnArithmeticalProgression), 2);
+}
+
+TEST_F(WinWindowTest, DecimalsMenuIsARadioGroup) {
+  const WinControl& four = Control("MenuIMathExactness4");
+  const WinControl& seven = Control("MenuIMathExactness7");
+  EXPECT_TRUE(GetMenuState(four.menu, four.id, MF_BYCOMMAND) & MF_CHECKED);
+  SendMessageW(window_->Handle(), WM_COMMAND, seven.id, 0);
+  Pump();
+  EXPECT_TRUE(GetMenuState(seven.menu, seven.id, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_FALSE(GetMenuState(four.menu, four.id, MF_BYCOMMAND) & MF_CHECKED);
+  const WinControl& radians = Control("MenuItemUnitofAngle1");
+  EXPECT_TRUE(GetMenuState(radians.menu, radians.id, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_EQ(TextOf(Control("LabelMathExactness").hwnd), L"(7)");
+}
+
+TEST_F(WinWindowTest, AnyChangeOfSizePutsTheWindowBack) {
+  const HWND window = window_->Handle();
+  const auto inside = [&] {
+    RECT client;
+    GetClientRect(window, &client);
+    return std::make_pair(client.right, client.bottom);
+  };
+  const auto described = inside();
+  EXPECT_EQ(described.first, 855);
+  SetWindowPos(window, nullptr, 10, 20, 400, 300, SWP_NOZORDER);
+  Pump();
+  EXPECT_EQ(inside(), described);
+  RECT outer;
+  GetWindowRect(window, &outer);
+  EXPECT_EQ(outer.left, 300);
+  EXPECT_EQ(outer.top, 150);
+  ShowWindow(window, SW_MAXIMIZE);
+  Pump();
+  EXPECT_FALSE(IsZoomed(window));
+  EXPECT_EQ(inside(), described);
+}
+
+TEST_F(WinWindowTest, ALabelGrowsToItsCaption) {
+  WinControl& label = Control("LabelMathExactness");
+  window_->View().SetCaption(::Control::LabelMathExactness, "(10)");
+  HDC dc = GetDC(label.hwnd);
+  SelectObject(dc, window_->Controls().FontOf(label));
+  SIZE text{};
+  GetTextExtentPoint32W(dc, L"(10)", 4, &text);
+  ReleaseDC(label.hwnd, dc);
+  RECT place;
+  GetWindowRect(label.hwnd, &place);
+  EXPECT_GE(place.right - place.left, text.cx);
+}
+
+TEST_F(WinWindowTest, AppendingStaysAsQuickWithAHundredThousandLines) {
+  const HWND memo = Control("MemoCalculus").hwnd;
+  const auto appendSeconds = [&](int count, int from) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+      window_->View().AppendHistoryLine("12.0000 плюс 3.0000 = " + std::to_string(from + i));
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+  };
+  constexpr int kAppends = 20;
+  const double early = appendSeconds(kAppends, 0);
+  // The memo is filled up to 100,000 lines at once, then appended to again.
+  std::wstring history = TextOf(memo);
+  for (int i = kAppends; i < 100000; ++i)
+    history += L"\r\n12.0000 плюс 3.0000 = " + std::to_wstring(i);
+  const auto reset = std::chrono::steady_clock::now();
+  SetWindowTextW(memo, history.c_str());
+  const double resetSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - reset).count();
+  const double late = appendSeconds(kAppends, 100000);
+  std::printf(
+      "one history line: %.1f ms at the start, %.1f ms after 100000 lines; "
+      "the whole text set anew: %.1f ms\n",
+      early * 1e3, late * 1e3, resetSeconds * 1e3);
+  // An append costs a small part of setting the whole text anew, and stays
+  // below what a person notices.
+  EXPECT_LT(late * 5, resetSeconds);
+  EXPECT_LT(late, 0.3);
+  EXPECT_EQ(SendMessageW(memo, EM_GETLINECOUNT, 0, 0), 2 + 100000 + kAppends);
+  const std::wstring text = TextOf(memo);
+  EXPECT_TRUE(text.starts_with(L"Здесь буду отображены \r\nоперации вычислений\r\n12.0000 плюс"));
+  EXPECT_TRUE(text.ends_with(L"\r\n12.0000 плюс 3.0000 = 100019"));
+}
+
+}  // namespace

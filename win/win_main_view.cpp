@@ -1,0 +1,205 @@
+#include "win/win_main_view.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "win/utf.h"
+
+namespace {
+
+std::wstring WindowText(HWND hwnd) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+void ShowModalMessage(HWND owner, std::string_view text) {
+  // A message box breaks lines at CR LF.
+  std::wstring lines;
+  for (const wchar_t c : Wide(text)) {
+    lines += c;
+    if (c == L'\r') lines += L'\n';
+  }
+  const std::wstring title = owner != nullptr ? WindowText(owner) : std::wstring();
+  MessageBoxW(owner, lines.c_str(), title.c_str(), MB_OK);
+}
+
+WinMainView::WinMainView(HWND window, WindowControls& controls)
+    : window_(window), controls_(controls) {
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    controls_of_[i] = controls.Find(ControlName(static_cast<Control>(i)));
+  }
+  shiftLabel_ = controls.Find("LabelShift");
+  memo_ = controls.Find("MemoCalculus");
+}
+
+std::string WinMainView::EditText(Control edit) const {
+  const WinControl* field = Of(edit);
+  return field == nullptr || field->hwnd == nullptr ? std::string() : Utf8(WindowText(field->hwnd));
+}
+
+void WinMainView::SetEditText(Control edit, std::string_view text) {
+  if (const WinControl* field = Of(edit); field != nullptr && field->hwnd != nullptr) {
+    SetWindowTextW(field->hwnd, Wide(text).c_str());
+  }
+}
+
+void WinMainView::SetCaption(Control control, std::string_view caption) {
+  WinControl* target = Of(control);
+  if (target == nullptr) return;
+  target->caption = Wide(caption);
+  switch (target->described->kind) {
+    case ControlKind::Label:
+      SetWindowTextW(target->hwnd, target->caption.c_str());
+      controls_.FitLabel(*target);
+      break;
+    case ControlKind::Key:
+      // The window text stays the hint while the key has no caption.
+      if (!target->caption.empty()) SetWindowTextW(target->hwnd, target->caption.c_str());
+      InvalidateRect(target->hwnd, nullptr, TRUE);
+      break;
+    case ControlKind::MenuItem: {
+      MENUITEMINFOW item{};
+      item.cbSize = sizeof item;
+      item.fMask = MIIM_STRING;
+      item.dwTypeData = target->caption.data();
+      SetMenuItemInfoW(target->menu, target->id, FALSE, &item);
+      break;
+    }
+    default: break;
+  }
+}
+
+void WinMainView::AppendHistoryLine(std::string_view line) {
+  if (memo_ == nullptr || memo_->hwnd == nullptr) return;
+  const HWND memo = memo_->hwnd;
+  // Only the new line goes in, at the end: the text before it is not set
+  // again, so that a long history stays quick.
+  const std::wstring text = L"\r\n" + Wide(line);
+  const auto end = static_cast<WPARAM>(GetWindowTextLengthW(memo));
+  SendMessageW(memo, EM_SETSEL, end, static_cast<LPARAM>(end));
+  SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+  // The caret rests at the start of the new line, so the history shows its
+  // last line from its left edge.
+  const WPARAM start = end + 2;
+  SendMessageW(memo, EM_SETSEL, start, static_cast<LPARAM>(start));
+  SendMessageW(memo, EM_SCROLLCARET, 0, 0);
+}
+
+void WinMainView::ShowMessage(std::string_view text) { ShowModalMessage(window_, text); }
+
+void WinMainView::CheckMenuItem(Control item) {
+  const WinControl* target = Of(item);
+  if (target == nullptr || target->menu == nullptr) return;
+  // The radio group is the run of items of the same group in the same menu.
+  UINT first = target->id;
+  UINT last = target->id;
+  for (const WinControl& other : controls_.All()) {
+    if (other.menu == target->menu && other.described->kind == ControlKind::MenuItem &&
+        other.described->group == target->described->group) {
+      first = std::min(first, other.id);
+      last = std::max(last, other.id);
+    }
+  }
+  CheckMenuRadioItem(target->menu, first, last, target->id, MF_BYCOMMAND);
+}
+
+int WinMainView::SpinValue(Control spin) const {
+  const WinControl* target = Of(spin);
+  if (target == nullptr || target->arrows == nullptr) return 0;
+  const DescribedControl& d = *target->described;
+  // A whole number in the edit counts, brought into the limits; anything
+  // else leaves the last value the arrows held.
+  const std::wstring text = WindowText(target->hwnd);
+  BOOL failed = FALSE;
+  int value = static_cast<int>(
+      SendMessageW(target->arrows, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
+  if (!text.empty() && text.size() < 10 &&
+      text.find_first_not_of(L"0123456789") == std::wstring::npos) {
+    value = std::stoi(text);
+  }
+  return std::clamp(value, d.minimum, d.maximum);
+}
+
+void WinMainView::SetShiftLabelVisible(bool visible) {
+  if (shiftLabel_ != nullptr && shiftLabel_->hwnd != nullptr) {
+    ShowWindow(shiftLabel_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+  }
+}
+
+void WinMainView::SetInversePictureVisible(Control key, bool visible) {
+  if (WinControl* target = Of(key); target != nullptr && target->hwnd != nullptr) {
+    target->pictureVisible = visible;
+    InvalidateRect(target->hwnd, nullptr, TRUE);
+  }
+}
+
+void WinMainView::SetRightToLeft(Control key) {
+  if (WinControl* target = Of(key); target != nullptr && target->hwnd != nullptr) {
+    target->rightToLeft = true;
+    InvalidateRect(target->hwnd, nullptr, TRUE);
+  }
+}
+
+bool WinMainView::HasFocus(Control control) const {
+  const WinControl* target = Of(control);
+  return target != nullptr && target->hwnd != nullptr && GetFocus() == target->hwnd;
+}
+
+void WinMainView::GiveFocus(Control control) {
+  if (const WinControl* target = Of(control); target != nullptr && target->hwnd != nullptr) {
+    SetFocus(target->hwnd);
+  }
+}
+
+void WinMainView::SelectAllDisplayText() {
+  if (const WinControl* display = Of(Control::EditIndication); display != nullptr) {
+    SendMessageW(display->hwnd, EM_SETSEL, 0, -1);
+  }
+}
+
+void WinMainView::CopyDisplaySelection() {
+  const WinControl* display = Of(Control::EditIndication);
+  if (display == nullptr || display->hwnd == nullptr) return;
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(display->hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  const std::wstring text = WindowText(display->hwnd);
+  if (start >= end || end > text.size()) return;
+  const std::wstring selected = text.substr(start, end - start);
+  const std::size_t bytes = (selected.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory == nullptr) return;
+  std::memcpy(GlobalLock(memory), selected.c_str(), bytes);
+  GlobalUnlock(memory);
+  if (!OpenClipboard(window_)) {
+    GlobalFree(memory);
+    return;
+  }
+  EmptyClipboard();
+  // The clipboard owns the memory once it takes it.
+  if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+  CloseClipboard();
+}
+
+void WinMainView::SetBounds(int width, int height, int left, int top) {
+  // The sizes are the window's inside, menu bar included, as the
+  // description gives them; the frame comes on top, at the window's DPI.
+  const UINT dpi = controls_.Dpi();
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+  RECT outer = {0, 0, controls_.Scale(width),
+                controls_.Scale(height - controls_.DescribedMenuHeight())};
+  AdjustWindowRectExForDpi(&outer, style, TRUE, exStyle, dpi);
+  SetWindowPos(window_, nullptr, controls_.Scale(left), controls_.Scale(top),
+               outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WinMainView::CloseWindow() { PostMessageW(window_, WM_CLOSE, 0, 0); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "core/main_view.h"
+#include "win/window_controls.h"
+
+// MainView over the window's own controls, found by their names in the
+// description. Operations on a control the window lacks do nothing.
+class WinMainView : public MainView {
+ public:
+  WinMainView(HWND window, WindowControls& controls);
+
+  std::string EditText(Control edit) const override;
+  void SetEditText(Control edit, std::string_view text) override;
+  void SetCaption(Control control, std::string_view caption) override;
+  void AppendHistoryLine(std::string_view line) override;
+  void ShowMessage(std::string_view text) override;
+  void CheckMenuItem(Control item) override;
+  int SpinValue(Control spin) const override;
+  void SetShiftLabelVisible(bool visible) override;
+  void SetInversePictureVisible(Control key, bool visible) override;
+  void SetRightToLeft(Control key) override;
+  bool HasFocus(Control control) const override;
+  void GiveFocus(Control control) override;
+  void SelectAllDisplayText() override;
+  void CopyDisplaySelection() override;
+  void SetBounds(int width, int height, int left, int top) override;
+  void CloseWindow() override;
+
+ private:
+  WinControl* Of(Control control) const { return controls_of_[static_cast<std::size_t>(control)]; }
+
+  HWND window_;
+  WindowControls& controls_;
+  std::array<WinControl*, kControlCount> controls_of_{};
+  WinControl* shiftLabel_ = nullptr;
+  WinControl* memo_ = nullptr;
+};
+
+// A text of one or more lines in a modal message with one OK key, titled
+// with the window's title. Lines are separated by a carriage return alone.
+void ShowModalMessage(HWND owner, std::string_view text);

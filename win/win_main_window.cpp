@@ -1,0 +1,231 @@
+#include "win/win_main_window.h"
+
+#include <commctrl.h>
+
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "core/handler_table.h"
+#include "win/key_drawing.h"
+#include "win/utf.h"
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"UndracalcBase";
+constexpr std::string_view kResizeHandler = "FormResize";
+constexpr std::string_view kClickEvent = "Click";
+constexpr DWORD kWindowStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+bool IsOurs(HWND window, HWND hwnd) { return hwnd == window || IsChild(window, hwnd); }
+
+}  // namespace
+
+WinMainWindow::WinMainWindow(HINSTANCE instance) {
+  RegisterContainerClass(instance);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = Proc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  windowClass.lpszClassName = kWindowClass;
+  windowClass.hIcon = static_cast<HICON>(
+      LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON),
+                                                      GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  RegisterClassExW(&windowClass);
+
+  const DescribedControl& base = DescribedControls().front();
+  hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(base.caption).c_str(),
+                          kWindowStyle, base.left, base.top, base.width, base.height, nullptr,
+                          nullptr, instance, this);
+  controls_ = std::make_unique<WindowControls>(hwnd_, pictures_);
+  view_ = std::make_unique<WinMainView>(hwnd_, *controls_);
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    const std::string_view name = ControlName(static_cast<Control>(i));
+    if (controls_->Find(name) == nullptr) problems_.push_back(std::string(name) + ": no control");
+  }
+  calculator_ = std::make_unique<TBase>(*view_);
+  BindHandlers();
+
+  // The memory key reacts when a mouse button goes down on it.
+  if (WinControl* memory = controls_->Find("BitBtn1"); memory != nullptr && memory->hwnd) {
+    SetWindowLongPtrW(memory->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    memoryKeyProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        memory->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WinMainWindow::MemoryKeyProc)));
+  } else {
+    problems_.push_back("BitBtn1MouseDown: no control BitBtn1");
+  }
+
+  // The window's place and size as described, at its DPI.
+  view_->SetBounds(base.width, base.height, base.left, base.top);
+  Run([this] { calculator_->FormCreate(); });
+  for (const std::string& problem : problems_) OutputDebugStringW(Wide(problem + "\n").c_str());
+}
+
+void WinMainWindow::BindHandlers() {
+  for (const HandlerEntry& entry : HandlerTable()) {
+    if (entry.name == kResizeHandler) continue;
+    if (!entry.name.ends_with(kClickEvent)) {
+      problems_.push_back(std::string(entry.name) + ": not a click handler");
+      continue;
+    }
+    const std::string_view name = entry.name.substr(0, entry.name.size() - kClickEvent.size());
+    WinControl* control = controls_->Find(name);
+    if (control == nullptr || (control->described->kind != ControlKind::Key &&
+                               control->described->kind != ControlKind::MenuItem)) {
+      problems_.push_back(std::string(entry.name) + ": no key or menu item " + std::string(name));
+      continue;
+    }
+    control->click = entry.method;
+  }
+}
+
+void WinMainWindow::Run(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& failure) {
+    MessageBoxW(hwnd_, Wide(failure.what()).c_str(),
+                Wide(DescribedControls().front().caption).c_str(), MB_OK | MB_ICONERROR);
+  } catch (...) {
+    MessageBoxW(hwnd_, L"Непредвиденная ошибка", Wide(DescribedControls().front().caption).c_str(),
+                MB_OK | MB_ICONERROR);
+  }
+}
+
+int WinMainWindow::RunEventLoop() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) Deliver(message);
+  return static_cast<int>(message.wParam);
+}
+
+void WinMainWindow::Deliver(MSG& message) {
+  if (PreviewKey(message)) return;
+  if (IsDialogMessageW(hwnd_, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+bool WinMainWindow::PreviewKey(MSG& message) {
+  if (!IsOurs(hwnd_, message.hwnd)) return false;
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
+    // Enter is the character 13 and nothing else: the dialog manager does
+    // not see it, so it clicks neither the focused key nor the default one.
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+  }
+  if (message.message != WM_CHAR) return false;
+  // Windows delivers a character once, to the control with the focus (or the
+  // window when none has it): every delivery is the first.
+  char32_t key = static_cast<char32_t>(message.wParam);
+  Run([this, &key] { calculator_->FormKeyPress(key); });
+  // The calculator took the character for itself: the control does not get it.
+  return key == 0;
+}
+
+void WinMainWindow::ApplyResizeRule() {
+  // FormResize sets the size itself: the resize that causes is not handled
+  // again.
+  if (resizing_ || !calculator_) return;
+  resizing_ = true;
+  Run([this] { calculator_->FormResize(); });
+  resizing_ = false;
+}
+
+void WinMainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  const UINT code = HIWORD(wParam);
+  WinControl* control = controls_->ByCommand(id);
+  if (control == nullptr) return;  // the dialog manager's OK and Cancel
+  const bool fromMenu = lParam == 0 && code == 0;
+  if ((fromMenu || code == BN_CLICKED) && control->click != nullptr) {
+    const auto method = control->click;
+    Run([this, method] { (calculator_.get()->*method)(); });
+  } else if (code == EN_KILLFOCUS && control->arrows != nullptr) {
+    // A spin edit shows the value it holds once the focus leaves it.
+    const int value = view_->SpinValue(*ControlByName(control->described->name));
+    SendMessageW(control->arrows, UDM_SETPOS32, 0, value);
+  }
+}
+
+LRESULT CALLBACK WinMainWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<WinMainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<WinMainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr || !self->controls_) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT CALLBACK WinMainWindow::MemoryKeyProc(HWND hwnd, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+  auto* self = reinterpret_cast<WinMainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  std::optional<MouseButton> button;
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: button = MouseButton::Left; break;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: button = MouseButton::Right; break;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: button = MouseButton::Middle; break;
+    default: break;
+  }
+  if (button) self->Run([self, &button] { self->calculator_->BitBtn1MouseDown(*button); });
+  return CallWindowProcW(self->memoryKeyProc_, hwnd, message, wParam, lParam);
+}
+
+LRESULT WinMainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header->code == TCN_SELCHANGE) controls_->ShowCurrentPage();
+      return 0;
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      WinControl* key = controls_->ByHandle(item->hwndItem);
+      if (item->CtlType != ODT_BUTTON || key == nullptr) break;
+      DrawKey(*item, *key, *controls_);
+      return TRUE;
+    }
+    case WM_CTLCOLORSTATIC:
+      return controls_->Colours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_SIZE:
+      if (wParam == SIZE_MINIMIZED) break;
+      // Maximised is a change of size like any other, back to the window's own.
+      if (wParam == SIZE_MAXIMIZED) ShowWindow(hwnd_, SW_RESTORE);
+      ApplyResizeRule();
+      return 0;
+    case WM_DPICHANGED: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      controls_->ApplyDpi(HIWORD(wParam));
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_ACTIVATE:
+      // The focus comes back to the control that had it, after a message
+      // box as after another program.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(hwnd_, focus)) lastFocus_ = focus;
+      } else if (lastFocus_ != nullptr && IsWindow(lastFocus_)) {
+        SetFocus(lastFocus_);
+        return 0;
+      }
+      break;
+    case WM_CLOSE: DestroyWindow(hwnd_); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/tbase.h"
+#include "win/pictures.h"
+#include "win/win_main_view.h"
+#include "win/window_controls.h"
+
+// The calculator's one window, Base, on Windows: built from the window
+// description's table of controls, every event going to one handler of the
+// calculator (TBase), which reaches the controls through a WinMainView.
+class WinMainWindow {
+ public:
+  // Creates the window and its controls, binds their events and runs
+  // FormCreate; the window is not shown yet.
+  explicit WinMainWindow(HINSTANCE instance);
+  WinMainWindow(const WinMainWindow&) = delete;
+  WinMainWindow& operator=(const WinMainWindow&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  TBase& Calculator() { return *calculator_; }
+  WinMainView& View() { return *view_; }
+  WindowControls& Controls() { return *controls_; }
+
+  // Runs the event loop until the window is closed; returns the exit code.
+  int RunEventLoop();
+  // Hands one message of the queue on, as the event loop does.
+  void Deliver(MSG& message);
+
+  // What did not match between the window and the calculator; empty for a
+  // complete window.
+  const std::vector<std::string>& BindingProblems() const { return problems_; }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK MemoryKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void BindHandlers();
+  void OnCommand(WPARAM wParam, LPARAM lParam);
+  // Key preview: a typed character reaches FormKeyPress before the control
+  // with the focus. True when the message is used up.
+  bool PreviewKey(MSG& message);
+  void ApplyResizeRule();
+  // Runs a handler; whatever escapes it is shown, never thrown further.
+  void Run(const std::function<void()>& handler);
+
+  HWND hwnd_ = nullptr;
+  Pictures pictures_;
+  std::unique_ptr<WindowControls> controls_;
+  std::unique_ptr<WinMainView> view_;
+  std::unique_ptr<TBase> calculator_;
+  WNDPROC memoryKeyProc_ = nullptr;
+  HWND lastFocus_ = nullptr;
+  bool resizing_ = false;
+  std::vector<std::string> problems_;
+};

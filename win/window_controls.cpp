@@ -1,0 +1,397 @@
+#include "win/window_controls.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "win/utf.h"
+
+namespace {
+
+using namespace control_flags;
+
+constexpr wchar_t kContainerClass[] = L"UndracalcContainer";
+constexpr UINT kFirstCommand = 1000;
+// The smallest font the page tabs shrink to so that all five show.
+constexpr int kSmallestTabFont = 9;
+
+// Notifications the controls send to their parent, which the main window
+// handles for every panel and page.
+bool HandedOn(UINT message) {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT: return true;
+    default: return false;
+  }
+}
+
+LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (HandedOn(message)) return SendMessageW(GetAncestor(hwnd, GA_ROOT), message, wParam, lParam);
+  if (message == WM_ERASEBKGND) {
+    RECT area;
+    GetClientRect(hwnd, &area);
+    auto* dc = reinterpret_cast<HDC>(wParam);
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    // A raised panel: light edges above and left, dark below and right.
+    if (GetWindowLongPtrW(hwnd, GWLP_USERDATA) != 0) DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT);
+    return 1;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// An ampersand in a menu caption is a character, not a mnemonic mark.
+std::wstring MenuText(const std::wstring& caption) {
+  std::wstring out;
+  for (const wchar_t c : caption) {
+    if (c == L'&') out += L'&';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+void RegisterContainerClass(HINSTANCE instance) {
+  WNDCLASSEXW container{};
+  container.cbSize = sizeof container;
+  container.lpfnWndProc = ContainerProc;
+  container.hInstance = instance;
+  container.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  container.lpszClassName = kContainerClass;
+  RegisterClassExW(&container);
+}
+
+WindowControls::WindowControls(HWND window, Pictures& pictures)
+    : window_(window), pictures_(pictures) {
+  dpi_ = GetDpiForWindow(window);
+  if (dpi_ == 0) dpi_ = 96;
+  const auto described = DescribedControls();
+  controls_.resize(described.size());
+  for (std::size_t i = 0; i < described.size(); ++i) {
+    WinControl& control = controls_[i];
+    control.described = &described[i];
+    control.id = kFirstCommand + static_cast<UINT>(i);
+    control.caption = Wide(described[i].caption);
+    control.hint = Wide(described[i].hint);
+    control.rightToLeft = (described[i].flags & kRightToLeft) != 0;
+    control.pictureVisible = (described[i].flags & kPictureHidden) == 0;
+    byName_.emplace(std::string(described[i].name), i);
+    // Fonts come from the parents unless the control states its own.
+    const WinControl* parent = Find(described[i].parent);
+    control.fontPixelSize = described[i].fontPixelSize;
+    control.fontFamily = described[i].fontFamily;
+    if (parent != nullptr && control.fontPixelSize == 0)
+      control.fontPixelSize = parent->fontPixelSize;
+    if (parent != nullptr && control.fontFamily.empty()) control.fontFamily = parent->fontFamily;
+    if (described[i].kind == ControlKind::MenuBar) menuHeight_ = described[i].height;
+  }
+  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, nullptr, nullptr);
+  for (WinControl& control : controls_) Create(control);
+  CreateMenus();
+  OrderTabStops();
+  ApplyDpi(dpi_);
+  ShowCurrentPage();
+}
+
+WindowControls::~WindowControls() {
+  for (const auto& [key, font] : fonts_) DeleteObject(font);
+}
+
+WinControl* WindowControls::Find(std::string_view name) {
+  const auto found = byName_.find(name);
+  return found == byName_.end() ? nullptr : &controls_[found->second];
+}
+
+WinControl* WindowControls::ByCommand(UINT id) {
+  if (id < kFirstCommand || id - kFirstCommand >= controls_.size()) return nullptr;
+  return &controls_[id - kFirstCommand];
+}
+
+WinControl* WindowControls::ByHandle(HWND hwnd) {
+  if (hwnd == nullptr || hwnd == window_) return nullptr;
+  for (WinControl& control : controls_) {
+    if (control.hwnd == hwnd || control.arrows == hwnd) return &control;
+  }
+  return nullptr;
+}
+
+HWND WindowControls::ParentWindow(const WinControl& control) {
+  const WinControl* parent = Find(control.described->parent);
+  if (parent == nullptr || parent->hwnd == nullptr) return window_;
+  // Pages lie over the tab control in the main window, not inside it.
+  if (parent->described->kind == ControlKind::Pages) return window_;
+  return parent->hwnd;
+}
+
+void WindowControls::Create(WinControl& control) {
+  const DescribedControl& d = *control.described;
+  const HWND parent = ParentWindow(control);
+  const auto menuId = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control.id));
+  const DWORD visible = (d.flags & kHidden) != 0 ? 0 : WS_VISIBLE;
+  const DWORD tabStop = d.tabOrder >= 0 ? WS_TABSTOP : 0;
+  const auto make = [&](DWORD exStyle, const wchar_t* className, const std::wstring& text,
+                        DWORD style) {
+    return CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | style, 0, 0, 0, 0, parent,
+                           menuId, nullptr, nullptr);
+  };
+  switch (d.kind) {
+    case ControlKind::Window:
+    case ControlKind::Client: control.hwnd = window_; return;
+    case ControlKind::MenuBar:
+    case ControlKind::Menu:
+    case ControlKind::MenuItem: return;  // CreateMenus
+    case ControlKind::Panel:
+      control.hwnd = make(WS_EX_CONTROLPARENT, kContainerClass, L"",
+                          visible | WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+      SetWindowLongPtrW(control.hwnd, GWLP_USERDATA, (d.flags & kRaised) != 0 ? 1 : 0);
+      break;
+    case ControlKind::Page:
+      control.hwnd =
+          make(WS_EX_CONTROLPARENT, kContainerClass, L"", WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+      pages_.push_back(control.hwnd);
+      if (pagesControl_ != nullptr) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = control.caption.data();
+        SendMessageW(pagesControl_, TCM_INSERTITEMW, pages_.size() - 1,
+                     reinterpret_cast<LPARAM>(&item));
+        if ((d.flags & kCurrent) != 0) {
+          SendMessageW(pagesControl_, TCM_SETCURSEL, pages_.size() - 1, 0);
+        }
+      }
+      break;
+    case ControlKind::Pages:
+      control.hwnd = make(0, WC_TABCONTROLW, L"", visible | WS_CLIPSIBLINGS);
+      pagesControl_ = control.hwnd;
+      break;
+    case ControlKind::Label:
+      control.hwnd =
+          make(0, L"STATIC", control.caption, visible | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE);
+      break;
+    case ControlKind::Edit:
+      control.hwnd = make(
+          WS_EX_CLIENTEDGE, L"EDIT", control.caption,
+          visible | tabStop | ES_AUTOHSCROLL | ((d.flags & kAlignRight) != 0 ? ES_RIGHT : ES_LEFT));
+      break;
+    case ControlKind::SpinEdit:
+      control.hwnd = make(WS_EX_CLIENTEDGE, L"EDIT", std::to_wstring(d.value),
+                          visible | tabStop | ES_AUTOHSCROLL | ES_NUMBER);
+      control.arrows =
+          make(0, UPDOWN_CLASSW, L"",
+               visible | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS);
+      SendMessageW(control.arrows, UDM_SETRANGE32, static_cast<WPARAM>(d.minimum),
+                   static_cast<LPARAM>(d.maximum));
+      SendMessageW(control.arrows, UDM_SETPOS32, 0, static_cast<LPARAM>(d.value));
+      break;
+    case ControlKind::Key: {
+      // A key without a caption is read out by its hint.
+      std::wstring text = control.caption;
+      if (text.empty()) text = Wide(d.accessibleName.empty() ? d.hint : d.accessibleName);
+      control.hwnd = make(0, L"BUTTON", text, visible | tabStop | BS_OWNERDRAW);
+      break;
+    }
+    case ControlKind::Memo: {
+      // The description's line ends are Windows' CR LF in the edit.
+      std::wstring text;
+      for (const wchar_t c : control.caption) {
+        if (c == L'\n') text += L'\r';
+        text += c;
+      }
+      control.hwnd = make(WS_EX_CLIENTEDGE, L"EDIT", text,
+                          visible | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
+                              ((d.flags & kReadOnly) != 0 ? ES_READONLY : 0) |
+                              ((d.flags & kScrollBars) != 0 ? WS_HSCROLL | WS_VSCROLL : 0));
+      SendMessageW(control.hwnd, EM_SETLIMITTEXT, 0, 0);
+      break;
+    }
+    case ControlKind::StatusBar:
+      control.hwnd = make(0, STATUSCLASSNAMEW, L"",
+                          visible | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER);
+      SendMessageW(control.hwnd, SB_SIMPLE, TRUE, 0);
+      break;
+  }
+  if (hints_ != nullptr && !control.hint.empty() && control.hwnd != nullptr) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = parent;
+    tool.uId = reinterpret_cast<UINT_PTR>(control.hwnd);
+    tool.lpszText = control.hint.data();
+    SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void WindowControls::CreateMenus() {
+  HMENU bar = nullptr;
+  for (WinControl& control : controls_) {
+    const DescribedControl& d = *control.described;
+    WinControl* parent = Find(d.parent);
+    if (d.kind == ControlKind::MenuBar) {
+      bar = control.menu = CreateMenu();
+      continue;
+    }
+    if ((d.kind != ControlKind::Menu && d.kind != ControlKind::MenuItem) || parent == nullptr ||
+        parent->menu == nullptr) {
+      continue;
+    }
+    std::wstring text = MenuText(control.caption);
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_STRING | MIIM_ID | MIIM_FTYPE | MIIM_STATE;
+    item.dwTypeData = text.data();
+    item.wID = control.id;
+    if (d.kind == ControlKind::Menu) {
+      control.menu = CreatePopupMenu();
+      item.fMask |= MIIM_SUBMENU;
+      item.hSubMenu = control.menu;
+    } else {
+      control.menu = parent->menu;
+      if (d.group != 0) item.fType |= MFT_RADIOCHECK;
+      if ((d.flags & kChecked) != 0) item.fState |= MFS_CHECKED;
+    }
+    InsertMenuItemW(parent->menu, GetMenuItemCount(parent->menu), TRUE, &item);
+  }
+  if (bar != nullptr) SetMenu(window_, bar);
+}
+
+void WindowControls::SetMenuPicture(const WinControl& item) {
+  const DescribedControl& d = *item.described;
+  if (d.kind != ControlKind::MenuItem || d.picture.empty() || item.menu == nullptr) return;
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_BITMAP;
+  info.hbmpItem = pictures_.Bitmap(d.picture, d.pictureSize, Scale(d.pictureSize));
+  SetMenuItemInfoW(item.menu, item.id, FALSE, &info);
+}
+
+void WindowControls::OrderTabStops() {
+  // Tab walks the controls of a panel or page in their Z order: the tab
+  // stops go first, in the description's order.
+  std::vector<WinControl*> stops;
+  for (WinControl& control : controls_) {
+    if (control.described->tabOrder >= 0 && control.hwnd != nullptr) stops.push_back(&control);
+  }
+  std::sort(stops.begin(), stops.end(), [](const WinControl* a, const WinControl* b) {
+    return a->described->tabOrder < b->described->tabOrder;
+  });
+  std::map<HWND, HWND> lastInParent;
+  for (WinControl* stop : stops) {
+    const HWND parent = GetParent(stop->hwnd);
+    const auto last = lastInParent.find(parent);
+    const HWND after = last == lastInParent.end() ? HWND_TOP : last->second;
+    SetWindowPos(stop->hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    lastInParent[parent] = stop->hwnd;
+  }
+  // The pages lie above the tab control that frames them.
+  for (const HWND page : pages_) {
+    SetWindowPos(page, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+HFONT WindowControls::FontOf(const WinControl& control) {
+  const int pixels = control.fontPixelSize > 0 ? control.fontPixelSize : 13;
+  const auto key = std::make_pair(control.fontFamily, pixels);
+  const auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second;
+  // The description's sizes are character heights in pixels.
+  HFONT font = CreateFontW(-Scale(pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, Wide(control.fontFamily).c_str());
+  fonts_.emplace(key, font);
+  return font;
+}
+
+void WindowControls::Place(WinControl& control) {
+  const DescribedControl& d = *control.described;
+  if (control.hwnd == nullptr || control.hwnd == window_) return;
+  SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control)), FALSE);
+  if (d.kind == ControlKind::Page) return;  // placed with the tab control
+  SetWindowPos(control.hwnd, nullptr, Scale(d.left), Scale(d.top), Scale(d.width), Scale(d.height),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (control.arrows != nullptr) {
+    // The up-down takes its room from the right of its edit.
+    SendMessageW(control.arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(control.hwnd), 0);
+  }
+  if (d.kind == ControlKind::Label) FitLabel(control);
+  if (d.kind == ControlKind::Pages) FitTabs(control);
+}
+
+void WindowControls::FitTabs(WinControl& pages) {
+  // All five tabs show at once: where the described font is too wide for
+  // them, a smaller one of the same family is taken.
+  const int count = static_cast<int>(SendMessageW(pages.hwnd, TCM_GETITEMCOUNT, 0, 0));
+  RECT area;
+  GetClientRect(pages.hwnd, &area);
+  WinControl sized = pages;
+  for (int pixels = pages.fontPixelSize; pixels >= kSmallestTabFont && count > 0; --pixels) {
+    sized.fontPixelSize = pixels;
+    SendMessageW(pages.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(sized)), TRUE);
+    RECT last{};
+    SendMessageW(pages.hwnd, TCM_GETITEMRECT, count - 1, reinterpret_cast<LPARAM>(&last));
+    if (last.right <= area.right - Scale(2)) break;
+  }
+  // The pages fill the tab control's display area.
+  RECT display = area;
+  SendMessageW(pages.hwnd, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+  MapWindowPoints(pages.hwnd, window_, reinterpret_cast<POINT*>(&display), 2);
+  for (const HWND page : pages_) {
+    SetWindowPos(page, nullptr, display.left, display.top, display.right - display.left,
+                 display.bottom - display.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void WindowControls::FitLabel(WinControl& label) {
+  const DescribedControl& d = *label.described;
+  HDC dc = GetDC(label.hwnd);
+  HGDIOBJ old = SelectObject(dc, FontOf(label));
+  SIZE text{};
+  GetTextExtentPoint32W(dc, label.caption.c_str(), static_cast<int>(label.caption.size()), &text);
+  SelectObject(dc, old);
+  ReleaseDC(label.hwnd, dc);
+  const int width = std::max(Scale(d.width), static_cast<int>(text.cx) + Scale(1));
+  RECT now;
+  GetWindowRect(label.hwnd, &now);
+  if (now.right - now.left != width) {
+    SetWindowPos(label.hwnd, nullptr, 0, 0, width, Scale(d.height),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void WindowControls::ApplyDpi(UINT dpi) {
+  dpi_ = dpi;
+  for (const auto& [key, font] : fonts_) DeleteObject(font);
+  fonts_.clear();
+  for (WinControl& control : controls_) Place(control);
+  for (const WinControl& control : controls_) SetMenuPicture(control);
+  if (hints_ != nullptr) {
+    SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(controls_.front())), FALSE);
+  }
+  DrawMenuBar(window_);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void WindowControls::ShowCurrentPage() {
+  if (pagesControl_ == nullptr) return;
+  const auto current = static_cast<std::size_t>(SendMessageW(pagesControl_, TCM_GETCURSEL, 0, 0));
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    ShowWindow(pages_[i], i == current ? SW_SHOWNA : SW_HIDE);
+  }
+}
+
+LRESULT WindowControls::Colours(HDC dc, HWND control) {
+  const WinControl* found = ByHandle(control);
+  if (found != nullptr && found->described->kind == ControlKind::Memo) {
+    // The read-only history keeps the white of an edit.
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+  }
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/tbase.h"
+#include "tools/describe/described_controls.h"
+#include "win/pictures.h"
+
+// One control of the window, created from its row of the description.
+struct WinControl {
+  const DescribedControl* described = nullptr;
+  HWND hwnd = nullptr;    // the control; a spin edit's is its edit
+  HWND arrows = nullptr;  // a spin edit's up-down
+  HMENU menu = nullptr;   // a menu's own; a menu item's: the menu it is in
+  UINT id = 0;            // the command of a key or menu item
+  std::wstring caption;   // what a key draws or a label or menu item shows
+  std::wstring hint;      // kept here for the hint window, which points at it
+  bool rightToLeft = false;
+  bool pictureVisible = true;
+  int fontPixelSize = 0;  // in effect, the parents' when it has none
+  std::string fontFamily;
+  void (TBase::*click)() = nullptr;  // the handler its click runs
+};
+
+// Every control of the window description, created as Windows' own controls
+// in the main window, placed and given fonts for the window's DPI.
+class WindowControls {
+ public:
+  WindowControls(HWND window, Pictures& pictures);
+  WindowControls(const WindowControls&) = delete;
+  WindowControls& operator=(const WindowControls&) = delete;
+  ~WindowControls();
+
+  std::vector<WinControl>& All() { return controls_; }
+  WinControl* Find(std::string_view name);
+  WinControl* ByCommand(UINT id);
+  WinControl* ByHandle(HWND hwnd);
+
+  // Design pixels (96 dots per inch) at the window's DPI.
+  int Scale(int pixels) const { return MulDiv(pixels, static_cast<int>(dpi_), 96); }
+  UINT Dpi() const { return dpi_; }
+  // Places every control and gives it its font anew for a DPI.
+  void ApplyDpi(UINT dpi);
+
+  HFONT FontOf(const WinControl& control);
+  Pictures& PicturesOf() { return pictures_; }
+  // The window's row of the description, and the menu bar's height there.
+  const DescribedControl& Window() const { return *controls_.front().described; }
+  int DescribedMenuHeight() const { return menuHeight_; }
+
+  // Grows a label to its caption, as a longer caption needs more room.
+  void FitLabel(WinControl& label);
+  // Shows the page of the tab control's current tab, hides the others.
+  void ShowCurrentPage();
+  // The brush and colours of a label, edit or memo (WM_CTLCOLOR...).
+  LRESULT Colours(HDC dc, HWND control);
+
+ private:
+  void Create(WinControl& control);
+  void CreateMenus();
+  void OrderTabStops();
+  void Place(WinControl& control);
+  void FitTabs(WinControl& pages);
+  void SetMenuPicture(const WinControl& item);
+  HWND ParentWindow(const WinControl& control);
+
+  HWND window_;
+  Pictures& pictures_;
+  UINT dpi_ = 96;
+  int menuHeight_ = 0;
+  std::vector<WinControl> controls_;
+  std::map<std::string, std::size_t, std::less<>> byName_;
+  std::map<std::pair<std::string, int>, HFONT> fonts_;
+  HWND hints_ = nullptr;
+  HWND pagesControl_ = nullptr;
+  std::vector<HWND> pages_;
+};
+
+// The window class of panels and pages: they hand their controls'
+// notifications on to the main window.
+void RegisterContainerClass(HINSTANCE instance);

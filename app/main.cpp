@@ -1,11 +1,19 @@
 // УндраКалькулятор: creates the window Base and runs until it is closed.
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 
 #include "app/main_window.h"
+#include "app/qt_texts.h"
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // Past a file-size limit the kernel would end the program with this signal;
+  // ignored, the write fails instead and the settings message reports it.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   QApplication application(argc, argv);
+  const auto russianQtTexts = InstallRussianQtTexts();
   QGuiApplication::setDesktopFileName(QStringLiteral("undracalc"));
   MainWindow base;
   // The window system draws the program icon from its scalable picture at

@@ -14,7 +14,10 @@
 #include <optional>
 #include <utility>
 
+#include "app/accessible_keys.h"
+#include "app/fitted_style.h"
 #include "app/qt_main_view.h"
+#include "app/qt_text.h"
 #include "app/window_fonts.h"
 #include "core/handler_table.h"
 #include "core/tbase.h"
@@ -61,10 +64,6 @@ class EventForwarder : public QObject {
   std::function<bool(QObject*, QEvent*)> handle_;
 };
 
-QString ToQString(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The character a key press types, as the calculator's key map reads it, or
 // nothing for a key that types none (arrows, function keys, modifiers).
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
@@ -86,6 +85,7 @@ MainWindow::MainWindow(QWidget* parent)
   LoadPictures();
   UseInstalledFonts();
   ui_->setupUi(this);
+  UseKeyAccessibility(*this);
   SetDescribedFonts(*this);
   // The hints read in the window's font as well.
   QToolTip::setFont(font());
@@ -94,6 +94,8 @@ MainWindow::MainWindow(QWidget* parent)
   QTabBar* tabs = ui_->PageControl->tabBar();
   tabs->setFocusPolicy(Qt::ClickFocus);
   for (QWidget* arrow : tabs->findChildren<QWidget*>()) arrow->setFocusPolicy(Qt::NoFocus);
+  FitTabCaptions(*tabs);
+  ShowPictureAlone(*ui_->BitBtnQuadratic);
 
   view_ = std::make_unique<QtMainView>(*this);
   problems_ << view_->MissingControls();
@@ -203,6 +205,9 @@ bool MainWindow::PreviewKey(QObject* receiver, const QKeyEvent& event) {
   std::optional<char32_t> key = TypedCharacter(event);
   if (!key) return false;
   Run([this, &key] { calculator_->FormKeyPress(*key); });
+  // Enter does what the key map says and no more: a key with the focus would
+  // click itself on it as well (the solve key, as the window's default key).
+  if (*key == kEnter && qobject_cast<QAbstractButton*>(receiver) != nullptr) return true;
   // The calculator took the character for itself: the control does not get it.
   return *key == 0;
 }

@@ -12,11 +12,10 @@
 #include <QSpinBox>
 #include <algorithm>
 
-namespace {
+#include "app/accessible_keys.h"
+#include "app/qt_text.h"
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
@@ -44,6 +43,7 @@ QtMainView::QtMainView(QMainWindow& window) : window_(window) {
     controls_[i] = found;
   }
   shiftLabel_ = Find<QLabel>("LabelShift");
+  shiftKey_ = Find<QAbstractButton>("BitBtnShift");
   memo_ = Find<QPlainTextEdit>("MemoCalculus");
 
   // A key whose description hides its picture ("glyphShowMode" never) shows
@@ -52,6 +52,8 @@ QtMainView::QtMainView(QMainWindow& window) : window_(window) {
     QAbstractButton* button = Key(key);
     if (button == nullptr) continue;
     inversePictures_[InverseIndex(key)] = button->icon();
+    plainNames_[InverseIndex(key)] = button->accessibleName();
+    inverseNames_[InverseIndex(key)] = button->property("inverseAccessibleName").toString();
     if (button->property("glyphShowMode").toString() == QLatin1String("never")) {
       button->setIcon(QIcon());
     }
@@ -114,12 +116,16 @@ void QtMainView::CheckMenuItem(Control item) {
 }
 
 int QtMainView::SpinValue(Control spin) const {
-  const auto* box = qobject_cast<const QSpinBox*>(Object(spin));
-  return box == nullptr ? 0 : box->value();
+  auto* box = qobject_cast<QSpinBox*>(Object(spin));
+  if (box == nullptr) return 0;
+  // What is typed and not yet taken counts: read it, and show what was read.
+  box->interpretText();
+  return box->value();
 }
 
 void QtMainView::SetShiftLabelVisible(bool visible) {
   if (shiftLabel_ != nullptr) shiftLabel_->setVisible(visible);
+  if (shiftKey_ != nullptr) SetKeyChecked(*shiftKey_, visible);
 }
 
 void QtMainView::SetInversePictureVisible(Control key, bool visible) {
@@ -127,6 +133,8 @@ void QtMainView::SetInversePictureVisible(Control key, bool visible) {
   QAbstractButton* button = Key(key);
   if (button == nullptr || index >= inversePictures_.size()) return;
   button->setIcon(visible ? inversePictures_[index] : QIcon());
+  // The key runs the inverse function while its picture shows.
+  button->setAccessibleName(visible ? inverseNames_[index] : plainNames_[index]);
 }
 
 void QtMainView::SetRightToLeft(Control key) {

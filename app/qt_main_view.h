@@ -53,9 +53,13 @@ class QtMainView : public MainView {
   QMainWindow& window_;
   std::array<QObject*, kControlCount> controls_{};
   QLabel* shiftLabel_ = nullptr;
+  QAbstractButton* shiftKey_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
   // The inverse pictures of the twelve keys of the page "Геометрия", kept
   // here while the keys show their captions only.
   std::array<QIcon, kInverseKeys.size()> inversePictures_;
+  // What a screen reader calls those keys with Shift off and on.
+  std::array<QString, kInverseKeys.size()> plainNames_;
+  std::array<QString, kInverseKeys.size()> inverseNames_;
   QStringList missing_;
 };

@@ -1,11 +1,16 @@
+// The two-operand keys and the pending-operation machine that runs them left
+// to right. Each operation is one row of a table: the check of its operands,
+// its computation and the words of its history line.
+#include <array>
 #include <cmath>
-#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/float_guard.h"
 #include "core/number_text.h"
 #include "core/power.h"
 #include "core/tbase.h"
+#include "core/whole_number.h"
 
 namespace {
 
@@ -19,26 +24,71 @@ enum OperationCode {
   kPower = 7,
 };
 
-// 2^63: degrees of this magnitude do not fit the 64-bit whole-number test.
-constexpr double kDegreeLimit = 9223372036854775808.0;
+// The operands as the history line writes them.
+struct OperandTexts {
+  std::string left;
+  std::string right;
+  double rightValue;
+};
 
-bool IsWholeDegree(double n) {
-  return std::fabs(n) < kDegreeLimit && static_cast<double>(static_cast<std::int64_t>(n)) == n;
+struct TwoOperandOperation {
+  // The error of operands the operation does not take.
+  std::optional<ErrorNumber> (*operandError)(double left, double right);
+  Extended (*compute)(Extended left, Extended right);
+  // The message of a failed computation; none: the serious error alone.
+  std::optional<ErrorNumber> failure;
+  // The history line up to " = ".
+  std::string (*words)(const OperandTexts& texts);
+};
+
+std::optional<ErrorNumber> AnyOperands(double, double) { return std::nullopt; }
+
+std::optional<ErrorNumber> ZeroDivisor(double, double right) {
+  if (right == 0) return kDivisionByZero;
+  return std::nullopt;
 }
+
+// A degree must be whole and fit 64 bits, so that its parity can be taken.
+bool IsUsableDegree(double n) { return std::fabs(n) < kBeyondInt64 && IsWhole(n); }
 
 bool IsEvenDegree(double n) { return std::llround(n) % 2 == 0; }
 
-// The error code of a root's degree, or 0 when the degree is acceptable.
-int RootDegreeError(double x, double n) {
-  if (x > 0 && (!IsWholeDegree(n) || n < 2)) return 9;
-  if (x < 0 && (!IsWholeDegree(n) || IsEvenDegree(n) || n < 3)) return 10;
-  return 0;
+std::optional<ErrorNumber> RootDegreeError(double x, double n) {
+  if (x > 0 && (!IsUsableDegree(n) || n < 2)) return kBadRootDegreeOfPositive;
+  if (x < 0 && (!IsUsableDegree(n) || IsEvenDegree(n) || n < 3)) return kBadRootDegreeOfNegative;
+  return std::nullopt;
+}
+
+std::optional<ErrorNumber> LogarithmError(double base, double x) {
+  if (base < 0 || base == 0 || base == 1 || x < 0 || x == 0) return kLogarithmDomain;
+  return std::nullopt;
 }
 
 Extended Root(Extended x, Extended n) {
   if (x < 0) return -Power(-x, 1 / std::fabs(n));
   return Power(x, 1 / n);
 }
+
+// Indexed by the operation code; row 0 is no operation.
+constexpr std::array<TwoOperandOperation, 8> kOperations = {{
+    {},
+    {AnyOperands, [](Extended l, Extended r) { return l + r; }, std::nullopt,
+     [](const OperandTexts& t) { return t.left + " плюс " + t.right; }},
+    {AnyOperands, [](Extended l, Extended r) { return l - r; }, std::nullopt,
+     [](const OperandTexts& t) { return "из " + t.left + " вычесть " + t.right; }},
+    {AnyOperands, [](Extended l, Extended r) { return l * r; }, std::nullopt,
+     [](const OperandTexts& t) { return t.left + " умножить на " + t.right; }},
+    {ZeroDivisor, [](Extended l, Extended r) { return l / r; }, std::nullopt,
+     [](const OperandTexts& t) { return t.left + " разделить на " + t.right; }},
+    {RootDegreeError, Root, std::nullopt,
+     [](const OperandTexts& t) {
+       return "корень степени " + FormatNumber(t.rightValue, 0) + " из числа " + t.left;
+     }},
+    {LogarithmError, [](Extended l, Extended r) { return std::log(r) / std::log(l); }, std::nullopt,
+     [](const OperandTexts& t) { return "логарифм " + t.right + " по основанию " + t.left; }},
+    {AnyOperands, Power, kPowerFailed,
+     [](const OperandTexts& t) { return t.left + " в степени " + t.right; }},
+}};
 
 }  // namespace
 
@@ -81,72 +131,27 @@ void TBase::BitBtnEqualClick() {
 
 void TBase::LongMathOperation() {
   if (!State.SecondNumberTaken) return;
+  if (State.Operation < kAddition || State.Operation > kPower) return;
+  const TwoOperandOperation& operation = kOperations[static_cast<std::size_t>(State.Operation)];
+
+  if (const auto code = operation.operandError(State.FirstNumber, State.SecondNumber)) {
+    return Fail(*code);
+  }
   const Extended left = State.FirstNumber;
   const Extended right = State.SecondNumber;
-  const int decimals = State.MathExactness;
-
-  // Pre-checks of the operation.
-  switch (State.Operation) {
-    case kDivision:
-      if (State.SecondNumber == 0) return Fail(1);
-      break;
-    case kRoot:
-      if (const int code = RootDegreeError(State.FirstNumber, State.SecondNumber)) {
-        return Fail(code);
-      }
-      break;
-    case kLogarithm:
-      if (left < 0 || left == 0 || left == 1 || right < 0 || right == 0) return Fail(11);
-      break;
-    case kAddition:
-    case kSubtraction:
-    case kMultiplication:
-    case kPower: break;
-    default: return;
-  }
-
-  std::optional<double> result;
-  switch (State.Operation) {
-    case kAddition: result = Guarded([&] { return left + right; }); break;
-    case kSubtraction: result = Guarded([&] { return left - right; }); break;
-    case kMultiplication: result = Guarded([&] { return left * right; }); break;
-    case kDivision: result = Guarded([&] { return left / right; }); break;
-    case kRoot: result = Guarded([&] { return Root(left, right); }); break;
-    case kLogarithm: result = Guarded([&] { return std::log(right) / std::log(left); }); break;
-    case kPower: result = Guarded([&] { return Power(left, right); }); break;
-  }
+  const std::optional<double> result = Guarded([&] { return operation.compute(left, right); });
   if (!result) {
-    if (State.Operation == kPower) return Fail(13);
+    if (operation.failure) return Fail(*operation.failure);
     return Error();
   }
   State.ResultNumber = *result;
-  if (State.ResultNumber > State.MaxNumber) return Fail(0);
+  if (!WithinMaxNumber(State.ResultNumber)) return;
 
-  const std::string first = FormatNumber(State.FirstNumber, decimals);
-  const std::string second = FormatNumber(State.SecondNumber, decimals);
-  const std::string outcome = FormatNumber(State.ResultNumber, decimals);
-  State.HistoryLine = first;
-  State.ArgumentText = second;
-  State.OperandText = outcome;
-  switch (State.Operation) {
-    case kAddition: State.ResultText = first + " плюс " + second + " = " + outcome; break;
-    case kSubtraction:
-      State.ResultText = "из " + first + " вычесть " + second + " = " + outcome;
-      break;
-    case kMultiplication:
-      State.ResultText = first + " умножить на " + second + " = " + outcome;
-      break;
-    case kDivision: State.ResultText = first + " разделить на " + second + " = " + outcome; break;
-    case kRoot:
-      State.ResultText = "корень степени " + FormatNumber(State.SecondNumber, 0) + " из числа " +
-                         first + " = " + outcome;
-      break;
-    case kLogarithm:
-      State.ResultText = "логарифм " + second + " по основанию " + first + " = " + outcome;
-      break;
-    case kPower: State.ResultText = first + " в степени " + second + " = " + outcome; break;
-  }
-  AppendHistory(State.ResultText);
+  const int decimals = State.MathExactness;
+  const OperandTexts texts{FormatNumber(State.FirstNumber, decimals),
+                           FormatNumber(State.SecondNumber, decimals), State.SecondNumber};
+  State.HistoryLine = operation.words(texts) + " = " + FormatNumber(State.ResultNumber, decimals);
+  AppendHistory(State.HistoryLine);
 
   State.SecondNumberTaken = false;
   State.FirstNumber = State.ResultNumber;

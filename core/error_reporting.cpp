@@ -14,7 +14,7 @@ void TBase::Error() {
   SetDisplayText("0");
 }
 
-void TBase::Fail(int errorCode) {
+void TBase::Fail(ErrorNumber errorCode) {
   State.ErrorCode = errorCode;
   ShowError();
   Error();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/enum_table.h"
+
 namespace {
 
 using NamedControl = std::pair<Control, std::string_view>;
@@ -55,13 +57,7 @@ constexpr std::array<NamedControl, kControlCount> kNames = {{
     {Control::MenuItemUnitofAngle3, "MenuItemUnitofAngle3"},
 }};
 
-constexpr bool InEnumOrder() {
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (static_cast<std::size_t>(kNames[i].first) != i) return false;
-  }
-  return true;
-}
-static_assert(InEnumOrder(), "the name table follows the order of Control");
+static_assert(FollowsEnumOrder(kNames), "the name table follows the order of Control");
 
 }  // namespace
 

@@ -32,7 +32,7 @@ bool TBase::ConvertText(std::string_view text, double& target) {
 
 bool TBase::WithinMaxNumber(double value) {
   if (value <= State.MaxNumber) return true;
-  Fail(0);
+  Fail(kNumberTooBig);
   return false;
 }
 

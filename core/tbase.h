@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculator_state.h"
+#include "core/error_messages.h"
 #include "core/main_view.h"
 
 // Mouse buttons as the memory key receives them.
@@ -19,7 +20,7 @@ class TBase {
   CalculatorState State;
   MainView& View;
 
-  // --- Start-up and shell (app/shell/form_events.cpp) ---
+  // --- Start-up and shell (shell/form_events.cpp) ---
   void FormCreate();
   void FormResize();
   void MenuItem2Click();
@@ -35,12 +36,18 @@ class TBase {
   void MenuIMathExactness9Click();
   void MenuIMathExactness10Click();
 
-  // --- Settings file (app/shell/settings_file.cpp) ---
+  // --- Settings file (shell/settings_file.cpp) ---
   void LoadSettings();
   void SaveSettings();
+  // Check the menu item and set the label of a number of decimals or of a
+  // unit of angle; a unit outside 1 to 3 leaves the window as it is.
+  void ShowDecimals(int count);
+  void ShowUnitofAngle(int unit);
 
   // --- State rules (core/state_rules.cpp) ---
   void SetStartValues();
+  // Puts the pending-operation machine back to idle; the settings file and
+  // the number of decimals are not touched.
   void ResetAllSettings();
   // Reads the display into target. False when the handler must end: the
   // display was empty, or a failure was reported.
@@ -48,12 +55,15 @@ class TBase {
   // Converts a text into target; a text that is no number takes the
   // serious-error path and gives false.
   bool ConvertText(std::string_view text, double& target);
-  // False, after reporting ErrorCode 0, for a value above MaxNumber.
+  // False, after reporting kNumberTooBig, for a value above MaxNumber.
   bool WithinMaxNumber(double value);
   void AppendHistory(const std::string& line);
 
   // --- Number entry (core/number_entry.cpp) ---
+  // Appends a digit (code 0 to 9) or the decimal separator (code 10) to
+  // the display: "add symbol".
   void AddSimbol(int code);
+  // The digit key 0.
   void BitBtnNomber0Click();
   void BitBtnNumber1Click();
   void BitBtnNumber2Click();
@@ -84,7 +94,7 @@ class TBase {
   void ShowError();
   void Error();
   // Sets ErrorCode, shows its message and takes the serious-error path.
-  void Fail(int errorCode);
+  void Fail(ErrorNumber errorCode);
 
   // The display's text.
   std::string DisplayText() const { return View.EditText(Control::EditIndication); }
@@ -162,4 +172,7 @@ class TBase {
   void DigitKey(int digit);
   void OperationKey(int code);
   void ChooseDecimals(int count);
+  void ChooseUnitofAngle(int unit);
+  void CreateSettings();
+  void ReadSettings();
 };

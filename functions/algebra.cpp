@@ -14,14 +14,15 @@
 #include "core/number_text.h"
 #include "core/power.h"
 #include "core/tbase.h"
+#include "core/whole_number.h"
 #include "functions/function_keys.h"
 
 namespace {
 
 struct AlgebraKey {
   std::string_view historyText;
-  // The error code of an argument outside the key's domain.
-  std::optional<int> (*domainError)(double x);
+  // The error of an argument outside the key's domain.
+  std::optional<ErrorNumber> (*domainError)(Extended x);
   // Decimals of the argument in the history; none: the chosen number.
   std::optional<int> argumentDecimals;
   // A guarded key fails on a floating-point fault and on a result above the
@@ -30,31 +31,24 @@ struct AlgebraKey {
   Extended (*compute)(CalculatorState& state, Extended x);
 };
 
-std::optional<int> Anywhere(double) { return std::nullopt; }
-
-std::optional<int> NegativeRadicand(double x) {
-  if (x < 0) return 8;
+std::optional<ErrorNumber> NegativeRadicand(Extended x) {
+  if (x < 0) return kNegativeSquareRoot;
   return std::nullopt;
 }
 
-std::optional<int> NotPositive(double x) {
-  if (x <= 0) return 11;
+std::optional<ErrorNumber> NotPositive(Extended x) {
+  if (x <= 0) return kLogarithmDomain;
   return std::nullopt;
 }
 
-std::optional<int> ZeroDivisor(double x) {
-  if (x == 0) return 1;
+std::optional<ErrorNumber> ZeroDivisor(Extended x) {
+  if (x == 0) return kDivisionByZero;
   return std::nullopt;
 }
 
-// 2^63: every double of this magnitude or more is whole.
-constexpr double kBeyondWholeTest = 9223372036854775808.0;
-
-std::optional<int> NotWholeOrNegative(double x) {
-  if (x < 0) return 12;
-  if (x < kBeyondWholeTest && static_cast<double>(static_cast<std::int64_t>(x)) - x != 0) {
-    return 12;
-  }
+// The argument is the display's number, a double.
+std::optional<ErrorNumber> NotWholeOrNegative(Extended x) {
+  if (x < 0 || !IsWhole(static_cast<double>(x))) return kFactorialDomain;
   return std::nullopt;
 }
 
@@ -77,9 +71,9 @@ Extended Factorial(CalculatorState& state, Extended n) {
   return state.CurrentNumber;
 }
 
-constexpr AlgebraKey kSquare = {"квадратичная степень ", Anywhere, std::nullopt, true,
+constexpr AlgebraKey kSquare = {"квадратичная степень ", AnyArgument, std::nullopt, true,
                                 [](CalculatorState&, Extended x) { return x * x; }};
-constexpr AlgebraKey kCube = {"кубическая степень ", Anywhere, std::nullopt, true,
+constexpr AlgebraKey kCube = {"кубическая степень ", AnyArgument, std::nullopt, true,
                               [](CalculatorState&, Extended x) { return x * x * x; }};
 constexpr AlgebraKey kSquareRoot = {"квадратичный корень ", NegativeRadicand, std::nullopt, false,
                                     [](CalculatorState&, Extended x) { return std::sqrt(x); }};
@@ -96,10 +90,10 @@ constexpr AlgebraKey kDecimalLogarithm = {
     }};
 constexpr AlgebraKey kReciprocal = {"1 делить на ", ZeroDivisor, std::nullopt, true,
                                     [](CalculatorState&, Extended x) { return 1 / x; }};
-constexpr AlgebraKey kExponential = {"экспонента ", Anywhere, std::nullopt, true,
+constexpr AlgebraKey kExponential = {"экспонента ", AnyArgument, std::nullopt, true,
                                      [](CalculatorState&, Extended x) { return std::exp(x); }};
 // Whole exponents go by repeated squaring, others through e^(x ln 10).
-constexpr AlgebraKey kTenToThePower = {"10 в степени ", Anywhere, std::nullopt, true,
+constexpr AlgebraKey kTenToThePower = {"10 в степени ", AnyArgument, std::nullopt, true,
                                        [](CalculatorState&, Extended x) { return Power(10, x); }};
 constexpr AlgebraKey kFactorial = {"факториал ", NotWholeOrNegative, 0, true, Factorial};
 
@@ -115,7 +109,7 @@ void AlgebraKeyClick(TBase& base, const AlgebraKey& key) {
     const auto result = Guarded([&] { return key.compute(state, x); });
     if (!result) return base.Error();
     state.CurrentNumber = *result;
-    if (state.CurrentNumber > state.MaxNumber) return base.Fail(0);
+    if (!base.WithinMaxNumber(state.CurrentNumber)) return;
   } else {
     state.CurrentNumber = static_cast<double>(key.compute(state, x));
   }

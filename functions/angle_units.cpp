@@ -1,5 +1,8 @@
 // The unit of angle of the direct trigonometric keys: the menu that chooses
 // it, and the conversion of the display value into radians.
+#include "functions/angle_units.h"
+
+#include <array>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -11,24 +14,18 @@
 
 namespace {
 
-constexpr int kDegrees = 2;
-constexpr int kGrads = 3;
-
-struct Unit {
+// How the window shows a unit: its menu item and the label's caption.
+struct UnitLook {
+  AngleUnit unit;
   Control menuItem;
   std::string_view label;
 };
 
-constexpr Unit kRadians = {Control::MenuItemUnitofAngle1, "Rad"};
-constexpr Unit kDegreesUnit = {Control::MenuItemUnitofAngle2, "Deg"};
-constexpr Unit kGradsUnit = {Control::MenuItemUnitofAngle3, "Grad"};
-
-void ChooseUnit(TBase& base, int unitofAngle, const Unit& unit) {
-  base.State.UnitofAngle = unitofAngle;
-  base.View.CheckMenuItem(unit.menuItem);
-  base.View.SetCaption(Control::LabelMenuItemUnitofAngle, unit.label);
-  base.SaveSettings();
-}
+constexpr std::array<UnitLook, 3> kUnitLooks = {{
+    {kUnitRadians, Control::MenuItemUnitofAngle1, "Rad"},
+    {kUnitDegrees, Control::MenuItemUnitofAngle2, "Deg"},
+    {kUnitGrads, Control::MenuItemUnitofAngle3, "Grad"},
+}};
 
 // Reads the display as an angle of which a half turn is halfTurn, puts it in
 // radians into CurrentNumber and writes the conversion to the history.
@@ -40,23 +37,37 @@ bool ConvertToRadians(TBase& base, Extended halfTurn, std::string_view unitWords
   }
   const Extended radiansPerUnit = std::numbers::pi_v<Extended> / halfTurn;
   state.CurrentNumber = static_cast<double>(state.AuxNumber * radiansPerUnit);
-  state.HistoryLine = FormatNumber(state.AuxNumber, state.MathExactness);
-  state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
-  state.ResultText = state.HistoryLine + std::string(unitWords) + state.ArgumentText + " радиан";
-  base.AppendHistory(state.ResultText);
+  const std::string angle = FormatNumber(state.AuxNumber, state.MathExactness);
+  const std::string radians = FormatNumber(state.CurrentNumber, state.MathExactness);
+  state.HistoryLine = angle + std::string(unitWords) + radians + " радиан";
+  base.AppendHistory(state.HistoryLine);
   return true;
 }
 
 }  // namespace
 
-void TBase::MenuItemUnitofAngle1Click() { ChooseUnit(*this, 1, kRadians); }
-void TBase::MenuItemUnitofAngle2Click() { ChooseUnit(*this, kDegrees, kDegreesUnit); }
-void TBase::MenuItemUnitofAngle3Click() { ChooseUnit(*this, kGrads, kGradsUnit); }
+void TBase::ShowUnitofAngle(int unit) {
+  for (const UnitLook& look : kUnitLooks) {
+    if (look.unit != unit) continue;
+    View.CheckMenuItem(look.menuItem);
+    View.SetCaption(Control::LabelMenuItemUnitofAngle, look.label);
+  }
+}
+
+void TBase::ChooseUnitofAngle(int unit) {
+  State.UnitofAngle = unit;
+  ShowUnitofAngle(unit);
+  SaveSettings();
+}
+
+void TBase::MenuItemUnitofAngle1Click() { ChooseUnitofAngle(kUnitRadians); }
+void TBase::MenuItemUnitofAngle2Click() { ChooseUnitofAngle(kUnitDegrees); }
+void TBase::MenuItemUnitofAngle3Click() { ChooseUnitofAngle(kUnitGrads); }
 
 bool TBase::TransformAngle() {
   switch (State.UnitofAngle) {
-    case kDegrees: return TransformDegtoRad();
-    case kGrads: return TransformGradtoRad();
+    case kUnitDegrees: return TransformDegtoRad();
+    case kUnitGrads: return TransformGradtoRad();
     default: break;  // radians; a unit from a damaged settings file reads as radians too
   }
   return ConvertText(DisplayText(), State.CurrentNumber);

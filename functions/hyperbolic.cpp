@@ -16,14 +16,10 @@ namespace {
 
 struct HyperbolicKey {
   std::string_view word;
-  // The error code of a zero argument, for the functions with a pole at 0.
-  std::optional<int> zeroErrorCode;
+  // The error of a zero argument, for the functions with a pole at 0.
+  std::optional<ErrorNumber> zeroError;
   Extended (*function)(Extended x);
-
-  std::string_view inverseWord;
-  // The error code of an argument outside the inverse function's domain.
-  std::optional<int> (*domainError)(Extended x);
-  Extended (*inverse)(Extended x);
+  InverseFunction inverse;
 };
 
 // The inverses follow ln(x + √(x² + 1)) and its kin. The odd ones are taken
@@ -49,112 +45,97 @@ Extended InverseCosecant(Extended x) {
   return WithSignOf(x, std::log((1 + std::sqrt(magnitude * magnitude + 1)) / magnitude));
 }
 
-std::optional<int> Anywhere(Extended) { return std::nullopt; }
-
-std::optional<int> CosineDomainError(Extended x) {
-  if (x < 1) return 19;
+std::optional<ErrorNumber> CosineDomainError(Extended x) {
+  if (x < 1) return kHyperbolicArccosineDomain;
   return std::nullopt;
 }
 
-// x = 1 is rejected before the quotient is formed.
-std::optional<int> TangentDomainError(Extended x) {
-  if (x == 1) return 20;
-  const Extended q = (1 + x) / (1 - x);
-  if (q < 0 || q == 0) return 20;
+// The quotient under the logarithm of the inverse tangent and cotangent must
+// be positive; x = 1 is rejected before the quotient is formed.
+std::optional<ErrorNumber> QuotientDomainError(Extended x, Extended denominator,
+                                               ErrorNumber error) {
+  if (x == 1) return error;
+  const Extended q = (1 + x) / denominator;
+  if (q < 0 || q == 0) return error;
   return std::nullopt;
 }
 
-std::optional<int> CotangentDomainError(Extended x) {
-  if (x == 1) return 21;
-  const Extended q = (1 + x) / (x - 1);
-  if (q < 0 || q == 0) return 21;
-  return std::nullopt;
+std::optional<ErrorNumber> TangentDomainError(Extended x) {
+  return QuotientDomainError(x, 1 - x, kHyperbolicArctangentDomain);
 }
 
-std::optional<int> SecantDomainError(Extended x) {
-  if (x == 0) return 22;
+std::optional<ErrorNumber> CotangentDomainError(Extended x) {
+  return QuotientDomainError(x, x - 1, kHyperbolicArccotangentDomain);
+}
+
+std::optional<ErrorNumber> SecantDomainError(Extended x) {
+  if (x == 0) return kHyperbolicArcsecantDomain;
   const Extended underRoot = 1 - x * x;
-  if (underRoot < 0) return 22;
+  if (underRoot < 0) return kHyperbolicArcsecantDomain;
   const Extended q = (1 + std::sqrt(underRoot)) / x;
-  if (q == 0 || q < 0) return 22;
+  if (q == 0 || q < 0) return kHyperbolicArcsecantDomain;
   return std::nullopt;
 }
 
-std::optional<int> CosecantDomainError(Extended x) {
-  if (x == 0) return 23;
+std::optional<ErrorNumber> CosecantDomainError(Extended x) {
+  if (x == 0) return kHyperbolicArccosecantDomain;
   return std::nullopt;
 }
 
-constexpr HyperbolicKey kSine = {
-    "гиперболический синус ",    std::nullopt, [](Extended x) { return std::sinh(x); },
-    "гиперболический арксинус ", Anywhere,     InverseSine};
+constexpr HyperbolicKey kSine = {"гиперболический синус ",
+                                 std::nullopt,
+                                 [](Extended x) { return std::sinh(x); },
+                                 {"гиперболический арксинус ", AnyArgument, InverseSine}};
 constexpr HyperbolicKey kCosine = {
-    "гиперболический косинус ",    std::nullopt,      [](Extended x) { return std::cosh(x); },
-    "гиперболический арккосинус ", CosineDomainError, InverseCosine};
+    "гиперболический косинус ",
+    std::nullopt,
+    [](Extended x) { return std::cosh(x); },
+    {"гиперболический арккосинус ", CosineDomainError, InverseCosine}};
 constexpr HyperbolicKey kTangent = {
-    "гиперболический тангенс ",    std::nullopt,       [](Extended x) { return std::tanh(x); },
-    "гиперболический арктангенс ", TangentDomainError, InverseTangent};
-constexpr HyperbolicKey kCotangent = {"гиперболический котангенс ",
-                                      6,
-                                      [](Extended x) { return 1 / std::tanh(x); },
-                                      "гиперболический арккотангенс ",
-                                      CotangentDomainError,
-                                      InverseCotangent};
+    "гиперболический тангенс ",
+    std::nullopt,
+    [](Extended x) { return std::tanh(x); },
+    {"гиперболический арктангенс ", TangentDomainError, InverseTangent}};
+constexpr HyperbolicKey kCotangent = {
+    "гиперболический котангенс ",
+    kNoHyperbolicCotangent,
+    [](Extended x) { return 1 / std::tanh(x); },
+    {"гиперболический арккотангенс ", CotangentDomainError, InverseCotangent}};
 constexpr HyperbolicKey kSecant = {
-    "гиперболический секанс ",    std::nullopt,      [](Extended x) { return 1 / std::cosh(x); },
-    "гиперболический арксеканс ", SecantDomainError, InverseSecant};
-constexpr HyperbolicKey kCosecant = {"гиперболический косеканс ",
-                                     7,
-                                     [](Extended x) { return 1 / std::sinh(x); },
-                                     "гиперболический арккосеканс ",
-                                     CosecantDomainError,
-                                     InverseCosecant};
+    "гиперболический секанс ",
+    std::nullopt,
+    [](Extended x) { return 1 / std::cosh(x); },
+    {"гиперболический арксеканс ", SecantDomainError, InverseSecant}};
+constexpr HyperbolicKey kCosecant = {
+    "гиперболический косеканс ",
+    kNoHyperbolicCosecant,
+    [](Extended x) { return 1 / std::sinh(x); },
+    {"гиперболический арккосеканс ", CosecantDomainError, InverseCosecant}};
 
 void DirectFunction(TBase& base, const HyperbolicKey& key) {
   CalculatorState& state = base.State;
   if (!base.ReadDisplayNumber(state.CurrentNumber)) return;
-  if (key.zeroErrorCode && state.CurrentNumber == 0) return base.Fail(*key.zeroErrorCode);
+  if (key.zeroError && state.CurrentNumber == 0) return base.Fail(*key.zeroError);
 
   const Extended x = state.CurrentNumber;
   const auto value = Guarded([&] { return key.function(x); });
   if (!value) return base.Error();
   state.AuxNumber = *value;
-  if (state.AuxNumber > state.MaxNumber) return base.Fail(0);
+  if (!base.WithinMaxNumber(state.AuxNumber)) return;
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   state.ResultText = FormatNumber(state.AuxNumber, state.MathExactness);
   ShowOutcome(base, std::string(key.word) + state.ArgumentText + " = " + state.ResultText);
 }
 
-void InverseFunction(TBase& base, const HyperbolicKey& key) {
-  CalculatorState& state = base.State;
-  if (!base.ReadDisplayNumber(state.CurrentNumber)) return;
-  if (const auto code = key.domainError(state.CurrentNumber)) return base.Fail(*code);
-
-  state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
-  const Extended x = state.CurrentNumber;
-  const auto value = Guarded([&] { return key.inverse(x); });
-  if (!value) return base.Error();
-  state.CurrentNumber = *value;
-
-  state.ResultText = FormatNumber(state.CurrentNumber, state.MathExactness);
-  ShowOutcome(base, std::string(key.inverseWord) + state.ArgumentText + " = " + state.ResultText);
-  EndShift(base);
-}
-
-void HyperbolicKeyClick(TBase& base, const HyperbolicKey& key) {
-  if (base.State.ShiftOn) {
-    InverseFunction(base, key);
-  } else {
-    DirectFunction(base, key);
-  }
-}
+// The results are plain numbers.
+constexpr std::string_view kNoUnit;
 
 }  // namespace
 
-void TBase::BitBtnShClick() { HyperbolicKeyClick(*this, kSine); }
-void TBase::BitBtnChClick() { HyperbolicKeyClick(*this, kCosine); }
-void TBase::BitBtnThClick() { HyperbolicKeyClick(*this, kTangent); }
-void TBase::BitBtnCthClick() { HyperbolicKeyClick(*this, kCotangent); }
-void TBase::BitBtnSechClick() { HyperbolicKeyClick(*this, kSecant); }
-void TBase::BitBtnCschClick() { HyperbolicKeyClick(*this, kCosecant); }
+void TBase::BitBtnShClick() { GeometryKeyClick(*this, kSine, DirectFunction, kNoUnit); }
+void TBase::BitBtnChClick() { GeometryKeyClick(*this, kCosine, DirectFunction, kNoUnit); }
+void TBase::BitBtnThClick() { GeometryKeyClick(*this, kTangent, DirectFunction, kNoUnit); }
+void TBase::BitBtnCthClick() { GeometryKeyClick(*this, kCotangent, DirectFunction, kNoUnit); }
+void TBase::BitBtnSechClick() { GeometryKeyClick(*this, kSecant, DirectFunction, kNoUnit); }
+void TBase::BitBtnCschClick() { GeometryKeyClick(*this, kCosecant, DirectFunction, kNoUnit); }

@@ -21,31 +21,26 @@ enum class Pole { None, Cosine, Sine };
 struct TrigonometricKey {
   std::string_view word;
   Pole pole;
-  int poleErrorCode;
+  std::optional<ErrorNumber> poleError;
   // sin and cos can neither fail nor leave the bound; the others are guarded.
   bool guarded;
   Extended (*function)(Extended radians);
-
-  std::string_view inverseWord;
-  // The error code of an argument outside the inverse function's domain.
-  std::optional<int> (*domainError)(Extended x);
-  Extended (*inverse)(Extended x);
+  // Its angle is in radians, whatever the unit.
+  InverseFunction inverse;
 };
 
-std::optional<int> OutsideUnitInterval(Extended x, int errorCode) {
-  if (x > 1 || x < -1) return errorCode;
+std::optional<ErrorNumber> OutsideUnitInterval(Extended x, ErrorNumber error) {
+  if (x > 1 || x < -1) return error;
   return std::nullopt;
 }
 
 // Admits exactly the numbers of magnitude 1 or more.
-std::optional<int> ReciprocalOutsideUnitInterval(Extended x, int errorCode) {
-  if (x == 0) return errorCode;
+std::optional<ErrorNumber> ReciprocalOutsideUnitInterval(Extended x, ErrorNumber error) {
+  if (x == 0) return error;
   const Extended reciprocal = 1 / x;
-  if (reciprocal < -1 || reciprocal > 1) return errorCode;
+  if (reciprocal < -1 || reciprocal > 1) return error;
   return std::nullopt;
 }
-
-std::optional<int> Anywhere(Extended) { return std::nullopt; }
 
 // The arccotangent from the arcsine, in three steps that run one after the
 // other; the result lies in (0, π).
@@ -59,67 +54,60 @@ Extended Arccotangent(Extended x) {
 constexpr TrigonometricKey kSine = {
     "синус ",
     Pole::None,
-    0,
+    std::nullopt,
     false,
     [](Extended x) { return std::sin(x); },
-    "арксинус ",
-    [](Extended x) { return OutsideUnitInterval(x, 15); },
-    [](Extended x) { return std::asin(x); },
+    {"арксинус ", [](Extended x) { return OutsideUnitInterval(x, kArcsineDomain); },
+     [](Extended x) { return std::asin(x); }},
 };
 
 constexpr TrigonometricKey kCosine = {
     "косинус ",
     Pole::None,
-    0,
+    std::nullopt,
     false,
     [](Extended x) { return std::cos(x); },
-    "арккосинус ",
-    [](Extended x) { return OutsideUnitInterval(x, 16); },
-    [](Extended x) { return std::acos(x); },
+    {"арккосинус ", [](Extended x) { return OutsideUnitInterval(x, kArccosineDomain); },
+     [](Extended x) { return std::acos(x); }},
 };
 
 constexpr TrigonometricKey kTangent = {
     "Тангенс ",
     Pole::Cosine,
-    2,
+    kNoTangent,
     true,
     [](Extended x) { return std::tan(x); },
-    "арктангенс ",
-    Anywhere,
-    [](Extended x) { return std::atan(x); },
+    {"арктангенс ", AnyArgument, [](Extended x) { return std::atan(x); }},
 };
 
 constexpr TrigonometricKey kCotangent = {
     "котангенс ",
     Pole::Sine,
-    3,
+    kNoCotangent,
     true,
     [](Extended x) { return 1 / std::tan(x); },
-    "арккотангенс ",
-    Anywhere,
-    Arccotangent,
+    {"арккотангенс ", AnyArgument, Arccotangent},
 };
 
 constexpr TrigonometricKey kSecant = {
     "секанс ",
     Pole::Cosine,
-    4,
+    kNoSecant,
     true,
     [](Extended x) { return 1 / std::cos(x); },
-    "арксеканс ",
-    [](Extended x) { return ReciprocalOutsideUnitInterval(x, 17); },
-    [](Extended x) { return std::acos(1 / x); },
+    {"арксеканс ", [](Extended x) { return ReciprocalOutsideUnitInterval(x, kArcsecantDomain); },
+     [](Extended x) { return std::acos(1 / x); }},
 };
 
 constexpr TrigonometricKey kCosecant = {
     "косеканс ",
     Pole::Sine,
-    5,
+    kNoCosecant,
     true,
     [](Extended x) { return 1 / std::sin(x); },
-    "арккосеканс ",
-    [](Extended x) { return ReciprocalOutsideUnitInterval(x, 18); },
-    [](Extended x) { return std::asin(1 / x); },
+    {"арккосеканс ",
+     [](Extended x) { return ReciprocalOutsideUnitInterval(x, kArccosecantDomain); },
+     [](Extended x) { return std::asin(1 / x); }},
 };
 
 // The comparison is exact: no tolerance.
@@ -132,13 +120,15 @@ bool AtPole(Pole pole, Extended radians) {
   return false;
 }
 
+constexpr std::string_view kRadians = " радиан";
+
 void DirectFunction(TBase& base, const TrigonometricKey& key) {
   CalculatorState& state = base.State;
   // The angle conversion reads the display itself.
   if (base.DisplayText().empty()) return;
   if (!base.TransformAngle()) return;
-  if (state.CurrentNumber > state.MaxNumber) return base.Fail(0);
-  if (AtPole(key.pole, state.CurrentNumber)) return base.Fail(key.poleErrorCode);
+  if (!base.WithinMaxNumber(state.CurrentNumber)) return;
+  if (AtPole(key.pole, state.CurrentNumber)) return base.Fail(*key.poleError);
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   const Extended radians = state.CurrentNumber;
@@ -146,45 +136,21 @@ void DirectFunction(TBase& base, const TrigonometricKey& key) {
     const auto value = Guarded([&] { return key.function(radians); });
     if (!value) return base.Error();
     state.CurrentNumber = *value;
-    if (state.CurrentNumber > state.MaxNumber) return base.Fail(0);
+    if (!base.WithinMaxNumber(state.CurrentNumber)) return;
   } else {
     state.CurrentNumber = static_cast<double>(key.function(radians));
   }
 
   state.ResultText = FormatNumber(state.CurrentNumber, state.MathExactness);
-  ShowOutcome(base, std::string(key.word) + state.ArgumentText + " радиан = " + state.ResultText);
-}
-
-void InverseFunction(TBase& base, const TrigonometricKey& key) {
-  CalculatorState& state = base.State;
-  if (!base.ReadDisplayNumber(state.CurrentNumber)) return;
-  if (const auto code = key.domainError(state.CurrentNumber)) return base.Fail(*code);
-
-  state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
-  const Extended x = state.CurrentNumber;
-  const auto angle = Guarded([&] { return key.inverse(x); });
-  if (!angle) return base.Error();
-  state.CurrentNumber = *angle;
-
-  state.ResultText = FormatNumber(state.CurrentNumber, state.MathExactness);
-  ShowOutcome(base, std::string(key.inverseWord) + state.ArgumentText + " = " + state.ResultText +
-                        " радиан");
-  EndShift(base);
-}
-
-void TrigonometricKeyClick(TBase& base, const TrigonometricKey& key) {
-  if (base.State.ShiftOn) {
-    InverseFunction(base, key);
-  } else {
-    DirectFunction(base, key);
-  }
+  ShowOutcome(base, std::string(key.word) + state.ArgumentText + std::string(kRadians) + " = " +
+                        state.ResultText);
 }
 
 }  // namespace
 
-void TBase::BitBtnSinClick() { TrigonometricKeyClick(*this, kSine); }
-void TBase::BitBtnCosClick() { TrigonometricKeyClick(*this, kCosine); }
-void TBase::BitBtnTgClick() { TrigonometricKeyClick(*this, kTangent); }
-void TBase::BitBtnCtgClick() { TrigonometricKeyClick(*this, kCotangent); }
-void TBase::BitBtnSecClick() { TrigonometricKeyClick(*this, kSecant); }
-void TBase::BitBtnCosecClick() { TrigonometricKeyClick(*this, kCosecant); }
+void TBase::BitBtnSinClick() { GeometryKeyClick(*this, kSine, DirectFunction, kRadians); }
+void TBase::BitBtnCosClick() { GeometryKeyClick(*this, kCosine, DirectFunction, kRadians); }
+void TBase::BitBtnTgClick() { GeometryKeyClick(*this, kTangent, DirectFunction, kRadians); }
+void TBase::BitBtnCtgClick() { GeometryKeyClick(*this, kCotangent, DirectFunction, kRadians); }
+void TBase::BitBtnSecClick() { GeometryKeyClick(*this, kSecant, DirectFunction, kRadians); }
+void TBase::BitBtnCosecClick() { GeometryKeyClick(*this, kCosecant, DirectFunction, kRadians); }

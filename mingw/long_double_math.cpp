@@ -236,7 +236,15 @@ Extended __wrap_sinhl(Extended x) { return Flagged(x, __real_sinhl(x)); }
 Extended __wrap_coshl(Extended x) { return Flagged(x, __real_coshl(x)); }
 Extended __wrap_tanhl(Extended x) { return Flagged(x, __real_tanhl(x)); }
 Extended __wrap_asinl(Extended x) { return Flagged(x, __real_asinl(x)); }
-Extended __wrap_acosl(Extended x) { return Flagged(x, __real_acosl(x)); }
+
+// The runtime's acosl is atan2(√(1 - x·x), x): near |x| = 1 the rounding of
+// x·x decides the small result. Here x² is taken exactly.
+Extended __wrap_acosl(Extended x) {
+  if (!(std::fabs(x) <= 1)) return Flagged(x, __real_acosl(x));
+  Extended square, error;
+  ExactProduct(x, x, square, error);
+  return atan2l(__real_sqrtl((1 - square) - error), x);
+}
 Extended __wrap_atanl(Extended x) { return Flagged(x, __real_atanl(x)); }
 
 }  // extern "C"

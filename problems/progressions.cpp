@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/power.h"
 #include "core/tbase.h"
+#include "problems/capture_key.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void PressResultKey(TBase& base, const ResultKey& key) {
   if (!ReadValue(base, progression.firstEdit, state.CurrentNumber)) return;
   if (!ReadValue(base, progression.secondEdit, state.AuxNumber)) return;
   if (progression.geometric && (state.CurrentNumber == 0 || state.AuxNumber == 0)) {
-    return base.Fail(14);
+    return base.Fail(kDegenerateProgression);
   }
   state.ProgressionN = base.View.SpinValue(progression.countSpin);
 
@@ -93,7 +94,7 @@ void PressResultKey(TBase& base, const ResultKey& key) {
   const std::optional<double> result = Guarded([&] { return key.formula(first, second, n); });
   if (!result) return base.Error();
   state.ResultNumber = *result;
-  if (state.ResultNumber > state.MaxNumber) return base.Fail(0);
+  if (!base.WithinMaxNumber(state.ResultNumber)) return;
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   state.OperandText = FormatNumber(state.AuxNumber, state.MathExactness);
@@ -106,24 +107,21 @@ void PressResultKey(TBase& base, const ResultKey& key) {
   base.View.SetEditText(Control::EditIndication, state.ResultText);
 }
 
-// A capture key copies the display into its edit as it stands.
-void Capture(TBase& base, Control edit) {
-  base.View.SetEditText(edit, base.View.EditText(Control::EditIndication));
-}
-
 }  // namespace
 
 void TBase::BitBtnA1ArithmeticalProgressionClick() {
-  Capture(*this, Control::EditA1ArithmeticalProgression);
+  CaptureDisplay(*this, Control::EditA1ArithmeticalProgression);
 }
 
 void TBase::BitBtndArithmeticalProgressionClick() {
-  Capture(*this, Control::EditdArithmeticalProgression);
+  CaptureDisplay(*this, Control::EditdArithmeticalProgression);
 }
 
-void TBase::BitBtnb1GeometricSeriesClick() { Capture(*this, Control::Editb1GeometricSeries); }
+void TBase::BitBtnb1GeometricSeriesClick() {
+  CaptureDisplay(*this, Control::Editb1GeometricSeries);
+}
 
-void TBase::BitBtnqGeometricSeriesClick() { Capture(*this, Control::EditqGeometricSeries); }
+void TBase::BitBtnqGeometricSeriesClick() { CaptureDisplay(*this, Control::EditqGeometricSeries); }
 
 void TBase::BitBtnAnArithmeticalProgressionClick() {
   PressResultKey(*this, {kArithmetical, ArithmeticalTerm, "A"});

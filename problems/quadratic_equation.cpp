@@ -5,6 +5,7 @@
 #include "core/float_guard.h"
 #include "core/number_text.h"
 #include "core/tbase.h"
+#include "problems/capture_key.h"
 
 namespace {
 
@@ -22,17 +23,13 @@ bool ReadCoefficient(TBase& base, Control edit, double& target) {
   return base.ConvertText(base.View.EditText(edit), target);
 }
 
-void Capture(TBase& base, Control edit) {
-  base.View.SetEditText(edit, base.View.EditText(Control::EditIndication));
-}
-
 }  // namespace
 
-void TBase::BitBtnaxxQuadraticClick() { Capture(*this, Control::EditaxxQuadratic); }
+void TBase::BitBtnaxxQuadraticClick() { CaptureDisplay(*this, Control::EditaxxQuadratic); }
 
-void TBase::BitBtnbxQuadraticClick() { Capture(*this, Control::EditbxQuadratic); }
+void TBase::BitBtnbxQuadraticClick() { CaptureDisplay(*this, Control::EditbxQuadratic); }
 
-void TBase::BitBtncQuadraticClick() { Capture(*this, Control::EditcQuadratic); }
+void TBase::BitBtncQuadraticClick() { CaptureDisplay(*this, Control::EditcQuadratic); }
 
 void TBase::BitBtnQuadraticClick() {
   if (View.EditText(Control::EditaxxQuadratic).empty() ||
@@ -68,22 +65,21 @@ void TBase::BitBtnQuadraticClick() {
   if (!root1 || (twoRoots && !root2)) return View.ShowMessage(kOutOfRangeMessage);
 
   State.Root1 = *root1;
-  State.HistoryLine = FormatNumber(State.CurrentNumber, State.MathExactness);
-  State.ArgumentText = FormatNumber(State.AuxNumber, State.MathExactness);
-  State.OperandText = FormatNumber(State.QuadraticC, State.MathExactness);
-  State.Root1Text = FormatNumber(State.Root1, State.MathExactness);
-  State.ResultText = "квадратное уравнение " + State.HistoryLine + "*x^2+" + State.ArgumentText +
-                     "*x+" + State.OperandText + "=0 ответ: x1=" + State.Root1Text;
+  const int decimals = State.MathExactness;
+  State.Root1Text = FormatNumber(State.Root1, decimals);
+  State.HistoryLine = "квадратное уравнение " + FormatNumber(State.CurrentNumber, decimals) +
+                      "*x^2+" + FormatNumber(State.AuxNumber, decimals) + "*x+" +
+                      FormatNumber(State.QuadraticC, decimals) + "=0 ответ: x1=" + State.Root1Text;
   if (!twoRoots) {
-    AppendHistory(State.ResultText);
+    AppendHistory(State.HistoryLine);
     SetDisplayText(State.Root1Text);
     return;
   }
 
   State.Root2 = *root2;
-  State.Root2Text = FormatNumber(State.Root2, State.MathExactness);
-  State.ResultText += " x2=" + State.Root2Text;
-  AppendHistory(State.ResultText);
+  State.Root2Text = FormatNumber(State.Root2, decimals);
+  State.HistoryLine += " x2=" + State.Root2Text;
+  AppendHistory(State.HistoryLine);
   if (State.ShiftOn) {
     BitBtnShiftClick();
     SetDisplayText(State.Root2Text);

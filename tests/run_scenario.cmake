@@ -11,9 +11,17 @@ if(EXISTS ${settings_file})
   file(COPY_FILE ${settings_file} ${WORKDIR}/settings.dat)
 endif()
 
+# PLAY_AS, when given, is the name under which the scenario is copied into the
+# folder and played from there: a file name in Russian, for one.
+set(played ${SCENARIO})
+if(PLAY_AS)
+  file(COPY_FILE ${SCENARIO} "${WORKDIR}/${PLAY_AS}")
+  set(played "${PLAY_AS}")
+endif()
+
 # The output goes to a file as it is, so that the comparison sees every byte
 # (a carriage return included). EMULATOR runs a Windows player under wine.
-execute_process(COMMAND ${EMULATOR} ${REPLAY} ${SCENARIO}
+execute_process(COMMAND ${EMULATOR} ${REPLAY} "${played}"
                 WORKING_DIRECTORY ${WORKDIR}
                 OUTPUT_FILE ${WORKDIR}/actual.out
                 ERROR_VARIABLE errors

@@ -2,7 +2,8 @@
 # The real program on its own X server, worked with real key presses and
 # mouse clicks: 12+3 and Enter, the copy key, the decimals menu, *2 and Enter,
 # Exit; the clipboard, the history and the bytes of settings.dat are checked,
-# and a picture of the window is saved for the README.
+# and a picture of the window is saved for the README. Then a start under a
+# file-size limit of 0, whose failed writes are reported, not fatal.
 #
 # usage: window_test.sh UNDRACALC GRAB_SCREEN SCREENSHOT.png
 # Exit status 77 (skipped) when Xvfb, xdotool or xclip is not installed.
@@ -46,17 +47,13 @@ retry() {
   return 1
 }
 
-# An X server on the first free display number.
-for number in $(seq 90 199); do
-  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$number"
-  if retry 50 xdotool getdisplaygeometry >/dev/null; then break; fi
-  kill "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-done
-[ -n "$xvfb_pid" ] || fail "no X server could be started"
+# An X server on a display number of its own choosing, which it writes to
+# the file behind descriptor 3 once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display_ready() { grep -q '^[0-9][0-9]*$' "$work/display"; }
+retry 100 display_ready || fail "no X server could be started: $(tail -n 3 "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
 
 # The program in a fresh folder: it creates settings.dat there.
 mkdir "$work/run"
@@ -125,19 +122,79 @@ expected_history+=$'\n15.0000000 умножить на 2.0000000 = 30.0000000'
 retry 50 clipboard_is "$expected_history" ||
   fail "history reads '$(xclip -o -selection clipboard 2>/dev/null)'"
 
-# Программа > Выход ends the program; nothing more is written.
+# Программа > Выход ends the program, which must end normally; $1 says
+# which run this is.
+quit_through_menu() {
+  click 30 "$menu_bar_y"
+  sleep 0.3
+  xdotool key Down Return
+  for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "$1: the program did not end after Выход"
+  wait "$app_pid"
+  local status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || fail "$1: the program ended with status $status"
+}
+
+# Nothing more is written at exit.
+quit_through_menu "first run"
+settings_are "$seven_decimals" || fail "settings.dat changed at exit"
+
+# Under a file-size limit of 0 the first start can write nothing of
+# settings.dat. The kernel's SIGXFSZ would end the program; ignored, the failed
+# write shows the settings message before the window and leaves no file, so
+# choosing the decimals shows it too. The program goes on and ends normally.
+mkdir "$work/limited"
+cd "$work/limited" || fail "no working folder"
+(ulimit -f 0 && exec "$program") >"$work/limited.log" 2>&1 &
+app_pid=$!
+visible_windows() { xdotool search --onlyvisible --name 'УндраКалькулятор' 2>/dev/null; }
+# Waits until the only visible window of the program is not the calculator's
+# (a message) or is it (the message closed); that window is then in $found.
+wait_for() {
+  local want=$1 id size
+  for _ in $(seq 200); do
+    kill -0 "$app_pid" 2>/dev/null || {
+      wait "$app_pid"
+      fail "under 'ulimit -f 0' the program ended with status $? ($(head -c 300 "$work/limited.log"))"
+    }
+    id=$(visible_windows | tail -n 1)
+    if [ -n "$id" ]; then
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      size="${WIDTH}x$HEIGHT"
+      if [[ ($want == message && $size != 855x415) || ($want == window && $size == 855x415) ]]; then
+        found=$id
+        return
+      fi
+    fi
+    sleep 0.1
+  done
+  fail "under 'ulimit -f 0' no $want appeared"
+}
+close_message() {
+  xdotool windowfocus --sync "$1"
+  xdotool key Return
+}
+wait_for message
+close_message "$found"
+wait_for window
+window=$found
+xdotool windowfocus --sync "$window"
+# Параметры > Кол-во десятичных знаков > 2 saves, and fails to.
 click 30 "$menu_bar_y"
 sleep 0.3
+xdotool key Right
+sleep 0.3
+xdotool key Right
+sleep 0.3
 xdotool key Down Return
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Выход"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-settings_are "$seven_decimals" || fail "settings.dat changed at exit"
+wait_for message
+close_message "$found"
+wait_for window
+[ -z "$(ls -A)" ] || fail "under 'ulimit -f 0' the folder holds: $(ls -A)"
+quit_through_menu "under 'ulimit -f 0'"
 
 echo "PASS: screenshot in $screenshot"

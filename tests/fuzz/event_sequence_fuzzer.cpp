@@ -32,8 +32,10 @@ class ByteChooser : public Chooser {
   }
 
   std::string FreeText() override {
+    // Now and then thousands of bytes, to reach display texts far beyond what
+    // the entry keys build.
     std::size_t length = Next();
-    if (Below(4) == 0) length += 256;
+    if (Below(4) == 0) length = Below(1 << 13);
     length = std::min(length, size_);
     std::string text(reinterpret_cast<const char*>(data_), length);
     data_ += length;
@@ -57,8 +59,8 @@ class ByteChooser : public Chooser {
 class InScratchFolder {
  public:
   InScratchFolder() : home_(std::filesystem::current_path()) {
-    static ScratchDirectory* const folder = [this] {
-      auto* made = new ScratchDirectory;  // lives as long as the fuzzer
+    static ScratchFolder* const folder = [this] {
+      auto* made = new ScratchFolder;  // lives as long as the fuzzer
       std::filesystem::current_path(home_);
       return made;
     }();

@@ -23,10 +23,8 @@
 #include <QTabWidget>
 #include <map>
 
+#include "app/window_description.h"
 #include "app/window_fonts.h"
-#include "ui_main_window.h"
-
-static void LoadPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace {
 
@@ -60,12 +58,10 @@ const char* QtClass(ControlKind kind) {
 class DescribedControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadPictures();
-    ui_.setupUi(&window_);
+    SetUpDescription(window_);
     SetDescribedFonts(window_);
   }
   QMainWindow window_;
-  Ui::MainWindow ui_;
 };
 
 TEST_F(DescribedControlsTest, EveryWidgetRowMatchesTheQtWindow) {

@@ -19,13 +19,13 @@
 #include <QTabWidget>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
+#include "app/window_description.h"
 #include "app/window_fonts.h"
 #include "tools/window_captions.h"
-#include "ui_main_window.h"
-
-// The window's pictures are linked in from its static library by name.
-static void LoadPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace {
 
@@ -33,104 +33,236 @@ struct Placed {
   const char* name;
   const char* kind;
   const char* parent;
+};
+
+// Every control with its kind and its parent.
+constexpr auto kControls = std::to_array<Placed>({
+    {"PanelIndication", "QFrame", "ClientArea"},
+    {"LabelShift", "QLabel", "PanelIndication"},
+    {"EditIndication", "QLineEdit", "PanelIndication"},
+    {"LabelMenuItemUnitofAngle", "QLabel", "PanelIndication"},
+    {"LabelMathExactness", "QLabel", "PanelIndication"},
+    {"BitBtnCopytoClipBoard", "QPushButton", "PanelIndication"},
+    {"PanelMain", "QFrame", "ClientArea"},
+    {"BitBtn1", "QPushButton", "PanelMain"},
+    {"BitBtnBackSpace", "QPushButton", "PanelMain"},
+    {"BitBtnResetAllSettings", "QPushButton", "PanelMain"},
+    {"BitBtnShift", "QPushButton", "PanelMain"},
+    {"BitBtnChangeMathCharacter", "QPushButton", "PanelMain"},
+    {"BitBtnDivision", "QPushButton", "PanelMain"},
+    {"BitBtnMultiplication", "QPushButton", "PanelMain"},
+    {"BitBtnNumber7", "QPushButton", "PanelMain"},
+    {"BitBtnNumber8", "QPushButton", "PanelMain"},
+    {"BitBtnNumber9", "QPushButton", "PanelMain"},
+    {"BitBtnSubtraction", "QPushButton", "PanelMain"},
+    {"BitBtnNumber4", "QPushButton", "PanelMain"},
+    {"BitBtnNumber5", "QPushButton", "PanelMain"},
+    {"BitBtnNumber6", "QPushButton", "PanelMain"},
+    {"BitBtnAddition", "QPushButton", "PanelMain"},
+    {"BitBtnNumber1", "QPushButton", "PanelMain"},
+    {"BitBtnNumber2", "QPushButton", "PanelMain"},
+    {"BitBtnNumber3", "QPushButton", "PanelMain"},
+    {"BitBtnEqual", "QPushButton", "PanelMain"},
+    {"BitBtnNomber0", "QPushButton", "PanelMain"},
+    {"BitBtnNumberDecimalDigit", "QPushButton", "PanelMain"},
+    {"PageControl", "QTabWidget", "ClientArea"},
+    {"BitBtnSin", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnCos", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnTg", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnCtg", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnSec", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnCosec", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnSh", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnCh", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnTh", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnCth", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnSech", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnCsch", "QPushButton", "TabSheetGeometry"},
+    {"BitBtnToSquare", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnToCube", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnXpowerY", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnFactorial", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnSquareRoot", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnSquarefromX", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnLbX", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnLgX", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnLnX", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnLogXY", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnXstepMinusOne", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnExpX", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtn10X", "QPushButton", "TabSheetAlgebra"},
+    {"BitBtnPi", "QPushButton", "TabSheetConst"},
+    {"BitBtnE", "QPushButton", "TabSheetConst"},
+    {"BitBtnVm", "QPushButton", "TabSheetConst"},
+    {"Label2", "QLabel", "TabSheetProgression"},
+    {"EditA1ArithmeticalProgression", "QLineEdit", "TabSheetProgression"},
+    {"BitBtnA1ArithmeticalProgression", "QPushButton", "TabSheetProgression"},
+    {"EditdArithmeticalProgression", "QLineEdit", "TabSheetProgression"},
+    {"BitBtndArithmeticalProgression", "QPushButton", "TabSheetProgression"},
+    {"Label3", "QLabel", "TabSheetProgression"},
+    {"SpinEditnArithmeticalProgression", "QSpinBox", "TabSheetProgression"},
+    {"Label4", "QLabel", "TabSheetProgression"},
+    {"BitBtnAnArithmeticalProgression", "QPushButton", "TabSheetProgression"},
+    {"BitBtnSnArithmeticalProgression", "QPushButton", "TabSheetProgression"},
+    {"Panel1", "QFrame", "TabSheetProgression"},
+    {"Label5", "QLabel", "TabSheetProgression"},
+    {"Editb1GeometricSeries", "QLineEdit", "TabSheetProgression"},
+    {"BitBtnb1GeometricSeries", "QPushButton", "TabSheetProgression"},
+    {"EditqGeometricSeries", "QLineEdit", "TabSheetProgression"},
+    {"BitBtnqGeometricSeries", "QPushButton", "TabSheetProgression"},
+    {"Label6", "QLabel", "TabSheetProgression"},
+    {"SpinEditnGeometricSeries", "QSpinBox", "TabSheetProgression"},
+    {"Label7", "QLabel", "TabSheetProgression"},
+    {"BitBtnbnGeometricSeries", "QPushButton", "TabSheetProgression"},
+    {"BitBtnPnGeometricSeries", "QPushButton", "TabSheetProgression"},
+    {"BitBtnSnGeometricSeries", "QPushButton", "TabSheetProgression"},
+    {"LabelQuadratic", "QLabel", "TabSheetEquation"},
+    {"EditaxxQuadratic", "QLineEdit", "TabSheetEquation"},
+    {"BitBtnaxxQuadratic", "QPushButton", "TabSheetEquation"},
+    {"Label1", "QLabel", "TabSheetEquation"},
+    {"EditbxQuadratic", "QLineEdit", "TabSheetEquation"},
+    {"BitBtnbxQuadratic", "QPushButton", "TabSheetEquation"},
+    {"Label8", "QLabel", "TabSheetEquation"},
+    {"EditcQuadratic", "QLineEdit", "TabSheetEquation"},
+    {"BitBtncQuadratic", "QPushButton", "TabSheetEquation"},
+    {"Label9", "QLabel", "TabSheetEquation"},
+    {"BitBtnQuadratic", "QPushButton", "TabSheetEquation"},
+    {"MemoCalculus", "QPlainTextEdit", "ClientArea"},
+    {"StatusBar1", "QStatusBar", "ClientArea"},
+});
+
+// Keys set out on a grid: the name in each cell, a key spanning every cell
+// that names it. The first cell's key stands at 10,10 of its parent.
+struct KeyGrid {
+  int pitchX, pitchY;
+  int keyWidth, keyHeight;
+  std::vector<std::vector<const char*>> cells;  // rows of cells; nullptr: empty
+};
+
+const KeyGrid kKeypad = {
+    50,
+    50,
+    35,
+    35,
+    {
+        {nullptr, "BitBtn1", "BitBtnBackSpace", "BitBtnResetAllSettings"},
+        {"BitBtnShift", "BitBtnChangeMathCharacter", "BitBtnDivision", "BitBtnMultiplication"},
+        {"BitBtnNumber7", "BitBtnNumber8", "BitBtnNumber9", "BitBtnSubtraction"},
+        {"BitBtnNumber4", "BitBtnNumber5", "BitBtnNumber6", "BitBtnAddition"},
+        {"BitBtnNumber1", "BitBtnNumber2", "BitBtnNumber3", "BitBtnEqual"},
+        {"BitBtnNomber0", "BitBtnNomber0", "BitBtnNumberDecimalDigit", "BitBtnEqual"},
+    }};
+
+const KeyGrid kGeometryPage = {55,
+                               45,
+                               45,
+                               35,
+                               {
+                                   {"BitBtnSin", "BitBtnSh"},
+                                   {"BitBtnCos", "BitBtnCh"},
+                                   {"BitBtnTg", "BitBtnTh"},
+                                   {"BitBtnCtg", "BitBtnCth"},
+                                   {"BitBtnSec", "BitBtnSech"},
+                                   {"BitBtnCosec", "BitBtnCsch"},
+                               }};
+
+// The exponentials stand apart at the page's right edge.
+const KeyGrid kAlgebraPage = {
+    55,
+    45,
+    45,
+    35,
+    {
+        {"BitBtnToSquare", "BitBtnSquareRoot", "BitBtnLbX", nullptr, nullptr, nullptr, nullptr,
+         "BitBtnXstepMinusOne"},
+        {"BitBtnToCube", "BitBtnSquarefromX", "BitBtnLgX", nullptr, nullptr, nullptr, nullptr,
+         "BitBtnExpX"},
+        {"BitBtnXpowerY", nullptr, "BitBtnLnX", nullptr, nullptr, nullptr, nullptr, "BitBtn10X"},
+        {nullptr, nullptr, "BitBtnLogXY"},
+        {},
+        {"BitBtnFactorial"},
+    }};
+
+// The place of a key of a grid: the cells that name it, joined.
+QRect GridPlace(const KeyGrid& grid, const char* key) {
+  QRect place;
+  for (std::size_t row = 0; row < grid.cells.size(); ++row) {
+    for (std::size_t column = 0; column < grid.cells[row].size(); ++column) {
+      const char* name = grid.cells[row][column];
+      if (name == nullptr || std::string_view(name) != key) continue;
+      place |= QRect(10 + grid.pitchX * static_cast<int>(column),
+                     10 + grid.pitchY * static_cast<int>(row), grid.keyWidth, grid.keyHeight);
+    }
+  }
+  return place;
+}
+
+struct Place {
+  const char* name;
   int left, top, width, height;
 };
 
-// Every control with its kind, its parent and its place within the parent.
-constexpr auto kPlaces = std::to_array<Placed>({
-    {"PanelIndication", "QFrame", "ClientArea", 0, 0, 655, 70},
-    {"LabelShift", "QLabel", "PanelIndication", 150, 8, 39, 19},
-    {"EditIndication", "QLineEdit", "PanelIndication", 150, 32, 460, 30},
-    {"LabelMenuItemUnitofAngle", "QLabel", "PanelIndication", 530, 8, 32, 19},
-    {"LabelMathExactness", "QLabel", "PanelIndication", 575, 8, 25, 19},
-    {"BitBtnCopytoClipBoard", "QPushButton", "PanelIndication", 618, 32, 30, 30},
-    {"PanelMain", "QFrame", "ClientArea", 450, 72, 205, 307},
-    {"BitBtn1", "QPushButton", "PanelMain", 60, 10, 35, 35},
-    {"BitBtnBackSpace", "QPushButton", "PanelMain", 110, 10, 35, 35},
-    {"BitBtnResetAllSettings", "QPushButton", "PanelMain", 160, 10, 35, 35},
-    {"BitBtnShift", "QPushButton", "PanelMain", 10, 60, 35, 35},
-    {"BitBtnChangeMathCharacter", "QPushButton", "PanelMain", 60, 60, 35, 35},
-    {"BitBtnDivision", "QPushButton", "PanelMain", 110, 60, 35, 35},
-    {"BitBtnMultiplication", "QPushButton", "PanelMain", 160, 60, 35, 35},
-    {"BitBtnNumber7", "QPushButton", "PanelMain", 10, 110, 35, 35},
-    {"BitBtnNumber8", "QPushButton", "PanelMain", 60, 110, 35, 35},
-    {"BitBtnNumber9", "QPushButton", "PanelMain", 110, 110, 35, 35},
-    {"BitBtnSubtraction", "QPushButton", "PanelMain", 160, 110, 35, 35},
-    {"BitBtnNumber4", "QPushButton", "PanelMain", 10, 160, 35, 35},
-    {"BitBtnNumber5", "QPushButton", "PanelMain", 60, 160, 35, 35},
-    {"BitBtnNumber6", "QPushButton", "PanelMain", 110, 160, 35, 35},
-    {"BitBtnAddition", "QPushButton", "PanelMain", 160, 160, 35, 35},
-    {"BitBtnNumber1", "QPushButton", "PanelMain", 10, 210, 35, 35},
-    {"BitBtnNumber2", "QPushButton", "PanelMain", 60, 210, 35, 35},
-    {"BitBtnNumber3", "QPushButton", "PanelMain", 110, 210, 35, 35},
-    {"BitBtnEqual", "QPushButton", "PanelMain", 160, 210, 35, 85},
-    {"BitBtnNomber0", "QPushButton", "PanelMain", 10, 260, 85, 35},
-    {"BitBtnNumberDecimalDigit", "QPushButton", "PanelMain", 110, 260, 35, 35},
-    {"PageControl", "QTabWidget", "ClientArea", 0, 72, 450, 307},
-    {"BitBtnSin", "QPushButton", "TabSheetGeometry", 10, 10, 45, 35},
-    {"BitBtnCos", "QPushButton", "TabSheetGeometry", 10, 55, 45, 35},
-    {"BitBtnTg", "QPushButton", "TabSheetGeometry", 10, 100, 45, 35},
-    {"BitBtnCtg", "QPushButton", "TabSheetGeometry", 10, 145, 45, 35},
-    {"BitBtnSec", "QPushButton", "TabSheetGeometry", 10, 190, 45, 35},
-    {"BitBtnCosec", "QPushButton", "TabSheetGeometry", 10, 235, 45, 35},
-    {"BitBtnSh", "QPushButton", "TabSheetGeometry", 65, 10, 45, 35},
-    {"BitBtnCh", "QPushButton", "TabSheetGeometry", 65, 55, 45, 35},
-    {"BitBtnTh", "QPushButton", "TabSheetGeometry", 65, 100, 45, 35},
-    {"BitBtnCth", "QPushButton", "TabSheetGeometry", 65, 145, 45, 35},
-    {"BitBtnSech", "QPushButton", "TabSheetGeometry", 65, 190, 45, 35},
-    {"BitBtnCsch", "QPushButton", "TabSheetGeometry", 65, 235, 45, 35},
-    {"BitBtnToSquare", "QPushButton", "TabSheetAlgebra", 10, 10, 45, 35},
-    {"BitBtnToCube", "QPushButton", "TabSheetAlgebra", 10, 55, 45, 35},
-    {"BitBtnXpowerY", "QPushButton", "TabSheetAlgebra", 10, 100, 45, 35},
-    {"BitBtnFactorial", "QPushButton", "TabSheetAlgebra", 10, 235, 45, 35},
-    {"BitBtnSquareRoot", "QPushButton", "TabSheetAlgebra", 65, 10, 45, 35},
-    {"BitBtnSquarefromX", "QPushButton", "TabSheetAlgebra", 65, 55, 45, 35},
-    {"BitBtnLbX", "QPushButton", "TabSheetAlgebra", 120, 10, 45, 35},
-    {"BitBtnLgX", "QPushButton", "TabSheetAlgebra", 120, 55, 45, 35},
-    {"BitBtnLnX", "QPushButton", "TabSheetAlgebra", 120, 100, 45, 35},
-    {"BitBtnLogXY", "QPushButton", "TabSheetAlgebra", 120, 145, 45, 35},
-    {"BitBtnXstepMinusOne", "QPushButton", "TabSheetAlgebra", 395, 10, 45, 35},
-    {"BitBtnExpX", "QPushButton", "TabSheetAlgebra", 395, 55, 45, 35},
-    {"BitBtn10X", "QPushButton", "TabSheetAlgebra", 395, 100, 45, 35},
-    {"BitBtnPi", "QPushButton", "TabSheetConst", 10, 10, 35, 35},
-    {"BitBtnE", "QPushButton", "TabSheetConst", 10, 55, 35, 35},
-    {"BitBtnVm", "QPushButton", "TabSheetConst", 10, 101, 35, 35},
-    {"Label2", "QLabel", "TabSheetProgression", 10, 10, 285, 19},
-    {"EditA1ArithmeticalProgression", "QLineEdit", "TabSheetProgression", 12, 40, 145, 26},
-    {"BitBtnA1ArithmeticalProgression", "QPushButton", "TabSheetProgression", 155, 40, 26, 26},
-    {"EditdArithmeticalProgression", "QLineEdit", "TabSheetProgression", 200, 40, 145, 26},
-    {"BitBtndArithmeticalProgression", "QPushButton", "TabSheetProgression", 345, 40, 26, 26},
-    {"Label3", "QLabel", "TabSheetProgression", 12, 80, 13, 24},
-    {"SpinEditnArithmeticalProgression", "QSpinBox", "TabSheetProgression", 35, 80, 75, 26},
-    {"Label4", "QLabel", "TabSheetProgression", 130, 85, 57, 19},
-    {"BitBtnAnArithmeticalProgression", "QPushButton", "TabSheetProgression", 305, 80, 30, 30},
-    {"BitBtnSnArithmeticalProgression", "QPushButton", "TabSheetProgression", 345, 80, 30, 30},
-    {"Panel1", "QFrame", "TabSheetProgression", 0, 120, 445, 5},
-    {"Label5", "QLabel", "TabSheetProgression", 10, 135, 280, 19},
-    {"Editb1GeometricSeries", "QLineEdit", "TabSheetProgression", 10, 165, 145, 26},
-    {"BitBtnb1GeometricSeries", "QPushButton", "TabSheetProgression", 155, 165, 26, 26},
-    {"EditqGeometricSeries", "QLineEdit", "TabSheetProgression", 200, 165, 145, 26},
-    {"BitBtnqGeometricSeries", "QPushButton", "TabSheetProgression", 345, 165, 26, 26},
-    {"Label6", "QLabel", "TabSheetProgression", 12, 205, 13, 24},
-    {"SpinEditnGeometricSeries", "QSpinBox", "TabSheetProgression", 35, 205, 75, 26},
-    {"Label7", "QLabel", "TabSheetProgression", 130, 210, 57, 19},
-    {"BitBtnbnGeometricSeries", "QPushButton", "TabSheetProgression", 265, 205, 30, 30},
-    {"BitBtnPnGeometricSeries", "QPushButton", "TabSheetProgression", 305, 205, 30, 30},
-    {"BitBtnSnGeometricSeries", "QPushButton", "TabSheetProgression", 345, 205, 30, 30},
-    {"LabelQuadratic", "QLabel", "TabSheetEquation", 10, 10, 236, 19},
-    {"EditaxxQuadratic", "QLineEdit", "TabSheetEquation", 10, 40, 70, 26},
-    {"BitBtnaxxQuadratic", "QPushButton", "TabSheetEquation", 80, 40, 26, 26},
-    {"Label1", "QLabel", "TabSheetEquation", 108, 40, 18, 26},
-    {"EditbxQuadratic", "QLineEdit", "TabSheetEquation", 125, 40, 70, 26},
-    {"BitBtnbxQuadratic", "QPushButton", "TabSheetEquation", 195, 40, 26, 26},
-    {"Label8", "QLabel", "TabSheetEquation", 223, 40, 18, 26},
-    {"EditcQuadratic", "QLineEdit", "TabSheetEquation", 240, 40, 70, 26},
-    {"BitBtncQuadratic", "QPushButton", "TabSheetEquation", 310, 40, 26, 26},
-    {"Label9", "QLabel", "TabSheetEquation", 340, 40, 31, 26},
-    {"BitBtnQuadratic", "QPushButton", "TabSheetEquation", 396, 40, 26, 26},
-    {"MemoCalculus", "QPlainTextEdit", "ClientArea", 656, 0, 200, 377},
-    {"StatusBar1", "QStatusBar", "ClientArea", 0, 376, 855, 20},
+// The places of the controls that stand on no grid.
+constexpr auto kPlaces = std::to_array<Place>({
+    {"PanelIndication", 0, 0, 655, 70},
+    {"LabelShift", 150, 8, 39, 19},
+    {"EditIndication", 150, 32, 460, 30},
+    {"LabelMenuItemUnitofAngle", 530, 8, 32, 19},
+    {"LabelMathExactness", 575, 8, 25, 19},
+    {"BitBtnCopytoClipBoard", 618, 32, 30, 30},
+    {"PanelMain", 450, 72, 205, 307},
+    {"PageControl", 0, 72, 450, 307},
+    {"BitBtnPi", 10, 10, 35, 35},
+    {"BitBtnE", 10, 55, 35, 35},
+    {"BitBtnVm", 10, 101, 35, 35},
+    {"Label2", 10, 10, 285, 19},
+    {"EditA1ArithmeticalProgression", 12, 40, 145, 26},
+    {"BitBtnA1ArithmeticalProgression", 155, 40, 26, 26},
+    {"EditdArithmeticalProgression", 200, 40, 145, 26},
+    {"BitBtndArithmeticalProgression", 345, 40, 26, 26},
+    {"Label3", 12, 80, 13, 24},
+    {"SpinEditnArithmeticalProgression", 35, 80, 75, 26},
+    {"Label4", 130, 85, 57, 19},
+    {"BitBtnAnArithmeticalProgression", 305, 80, 30, 30},
+    {"BitBtnSnArithmeticalProgression", 345, 80, 30, 30},
+    {"Panel1", 0, 120, 445, 5},
+    {"Label5", 10, 135, 280, 19},
+    {"Editb1GeometricSeries", 10, 165, 145, 26},
+    {"BitBtnb1GeometricSeries", 155, 165, 26, 26},
+    {"EditqGeometricSeries", 200, 165, 145, 26},
+    {"BitBtnqGeometricSeries", 345, 165, 26, 26},
+    {"Label6", 12, 205, 13, 24},
+    {"SpinEditnGeometricSeries", 35, 205, 75, 26},
+    {"Label7", 130, 210, 57, 19},
+    {"BitBtnbnGeometricSeries", 265, 205, 30, 30},
+    {"BitBtnPnGeometricSeries", 305, 205, 30, 30},
+    {"BitBtnSnGeometricSeries", 345, 205, 30, 30},
+    {"LabelQuadratic", 10, 10, 236, 19},
+    {"EditaxxQuadratic", 10, 40, 70, 26},
+    {"BitBtnaxxQuadratic", 80, 40, 26, 26},
+    {"Label1", 108, 40, 18, 26},
+    {"EditbxQuadratic", 125, 40, 70, 26},
+    {"BitBtnbxQuadratic", 195, 40, 26, 26},
+    {"Label8", 223, 40, 18, 26},
+    {"EditcQuadratic", 240, 40, 70, 26},
+    {"BitBtncQuadratic", 310, 40, 26, 26},
+    {"Label9", 340, 40, 31, 26},
+    {"BitBtnQuadratic", 396, 40, 26, 26},
+    {"MemoCalculus", 656, 0, 200, 377},
+    {"StatusBar1", 0, 376, 855, 20},
 });
+
+// Where the description puts a control, by its grid or its row.
+std::optional<QRect> DescribedPlace(const char* name) {
+  for (const KeyGrid* grid : {&kKeypad, &kGeometryPage, &kAlgebraPage}) {
+    const QRect place = GridPlace(*grid, name);
+    if (!place.isNull()) return place;
+  }
+  for (const Place& row : kPlaces) {
+    if (std::string_view(row.name) == name) return QRect(row.left, row.top, row.width, row.height);
+  }
+  return std::nullopt;
+}
 
 struct Hint {
   const char* key;
@@ -161,31 +293,35 @@ struct Font {
   int pixels;
 };
 
-constexpr auto kFonts = std::to_array<Font>({
+// The controls inside each of these share its font...
+constexpr auto kFamilyFonts = std::to_array<Font>({
+    {"PanelMain", "Verdana", 24},
+    {"TabSheetGeometry", "Verdana", 16},
+    {"TabSheetAlgebra", "Verdana", 16},
+    {"TabSheetConst", "Verdana", 19},
+    {"TabSheetProgression", "Verdana", 16},
+    {"TabSheetEquation", "Verdana", 16},
+});
+
+// ...but for these, which have a font of their own.
+constexpr auto kOwnFonts = std::to_array<Font>({
     {"Base", "Verdana", 13},
     {"MenuofProgram", "Verdana", 13},
     {"LabelShift", "Verdana", 16},
     {"LabelMenuItemUnitofAngle", "Verdana", 16},
     {"LabelMathExactness", "Verdana", 16},
     {"EditIndication", "Verdana", 19},
-    {"BitBtnNumber7", "Verdana", 24},
-    {"BitBtnEqual", "Verdana", 24},
     {"BitBtnShift", "Courier New", 35},
     {"BitBtnChangeMathCharacter", "Courier New", 24},
-    {"BitBtnSin", "Verdana", 16},
     {"BitBtnCosec", "Verdana", 11},
     {"BitBtnSech", "Verdana", 13},
     {"BitBtnCsch", "Verdana", 13},
-    {"BitBtnSquareRoot", "Verdana", 16},
-    {"BitBtnLogXY", "Verdana", 16},
-    {"BitBtnPi", "Verdana", 19},
     {"BitBtnE", "Verdana", 27},
-    {"Label2", "Verdana", 16},
     {"Label3", "Verdana", 19},
     {"Label6", "Verdana", 19},
     {"Label1", "Verdana", 21},
+    {"Label8", "Verdana", 21},
     {"Label9", "Verdana", 21},
-    {"EditaxxQuadratic", "Verdana", 16},
     {"MemoCalculus", "Verdana", 13},
 });
 
@@ -239,9 +375,6 @@ constexpr auto kPictures = std::to_array<Picture>({
     {"MenuAbout", "about"},
 });
 
-// Entries of the table of described captions (generated from the description).
-constexpr int kDescribedCaptions = 96;
-
 // The keys whose picture follows their caption.
 const QStringList kRightToLeftKeys = {
     "BitBtnSin",   "BitBtnCos",  "BitBtnTg",       "BitBtnCtg",         "BitBtnSec",
@@ -290,8 +423,7 @@ std::optional<QString> CaptionOf(const QObject* object) {
 class DescriptionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadPictures();
-    ui_.setupUi(&window_);
+    SetUpDescription(window_);
     SetDescribedFonts(window_);  // the pixel fonts the description states as properties
   }
   template <typename T = QWidget>
@@ -302,11 +434,10 @@ class DescriptionTest : public ::testing::Test {
   }
 
   QMainWindow window_;
-  Ui::MainWindow ui_;
 };
 
 TEST_F(DescriptionTest, EveryControlHasItsKindParentAndPlace) {
-  for (const Placed& row : kPlaces) {
+  for (const Placed& row : kControls) {
     SCOPED_TRACE(row.name);
     const QWidget* control = Find(row.name);
     if (control == nullptr) continue;
@@ -315,7 +446,9 @@ TEST_F(DescriptionTest, EveryControlHasItsKindParentAndPlace) {
     while (parent != nullptr && parent->objectName().isEmpty()) parent = parent->parentWidget();
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->objectName(), QLatin1String(row.parent));
-    EXPECT_EQ(control->geometry(), QRect(row.left, row.top, row.width, row.height));
+    const std::optional<QRect> place = DescribedPlace(row.name);
+    ASSERT_TRUE(place.has_value()) << "no place described";
+    EXPECT_EQ(control->geometry(), *place);
   }
 }
 
@@ -333,15 +466,13 @@ TEST_F(DescriptionTest, CaptionsAgreeWithTheDescribedCaptionsBothWays) {
     EXPECT_EQ(caption->toStdString(), *described);
     ++compared;
   }
-  // And every described caption belongs to a control of the window.
-  for (const Placed& row : kPlaces) {
-    if (DescribedCaption(row.name)) {
-      EXPECT_NE(Find<QObject>(row.name), nullptr);
-    }
+  // And every described caption belongs to a control of the window: names
+  // are unique, so as many matches as described captions means all of them.
+  for (const std::string_view name : ControlsWithDescribedCaptions()) {
+    EXPECT_NE(window_.findChild<QObject*>(QString::fromUtf8(name.data(), name.size())), nullptr)
+        << name;
   }
-  // Names are unique, so matching as many captions as the described table
-  // holds means every described caption has its control.
-  EXPECT_EQ(compared, kDescribedCaptions);
+  EXPECT_EQ(compared, static_cast<int>(ControlsWithDescribedCaptions().size()));
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("УндраКалькулятор"));
   const auto* pages = Find<QTabWidget>("PageControl");
   const QStringList titles = {"Геометрия", "Алгебра", "Постоянные", "Прогрессии", "Уравнения"};
@@ -366,15 +497,36 @@ TEST_F(DescriptionTest, HintsAreExactlyTheDescribedOnes) {
   }
 }
 
-TEST_F(DescriptionTest, FontsHaveTheirPixelSizes) {
-  for (const Font& row : kFonts) {
-    SCOPED_TRACE(row.control);
-    QWidget* control =
-        QLatin1String(row.control) == QLatin1String("Base") ? &window_ : Find(row.control);
-    if (control == nullptr) continue;
+TEST_F(DescriptionTest, EachFamilyOfControlsHasOneFontButTheDescribedOwnFonts) {
+  const auto expectFont = [](QWidget* control, const Font& font) {
+    SCOPED_TRACE(control->objectName().toStdString());
     control->ensurePolished();
-    EXPECT_EQ(control->font().family(), QLatin1String(row.family));
-    EXPECT_EQ(control->font().pixelSize(), row.pixels);
+    EXPECT_EQ(control->font().family(), QLatin1String(font.family));
+    EXPECT_EQ(control->font().pixelSize(), font.pixels);
+  };
+  const auto ownFont = [](const QString& name) -> const Font* {
+    for (const Font& own : kOwnFonts) {
+      if (name == QLatin1String(own.control)) return &own;
+    }
+    return nullptr;
+  };
+  for (const Font& family : kFamilyFonts) {
+    QWidget* container = Find(family.control);
+    if (container == nullptr) continue;
+    int members = 0;
+    for (QWidget* control : container->findChildren<QWidget*>()) {
+      const QString name = control->objectName();
+      if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+      const Font* own = ownFont(name);
+      expectFont(control, own != nullptr ? *own : family);
+      ++members;
+    }
+    EXPECT_GT(members, 0) << family.control;
+  }
+  for (const Font& own : kOwnFonts) {
+    QWidget* control =
+        QLatin1String(own.control) == QLatin1String("Base") ? &window_ : Find(own.control);
+    if (control != nullptr) expectFont(control, own);
   }
 }
 

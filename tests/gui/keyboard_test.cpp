@@ -113,6 +113,81 @@ TEST_F(KeyboardTest, EnterGivesTheFocusToTheEqualKeyAndEvaluates) {
   EXPECT_EQ(DisplayText(), QStringLiteral("78"));
 }
 
+TEST_F(KeyboardTest, EnterAfterTheSolveKeyDoesOnlyWhatTheKeyMapSays) {
+  Open();
+  Find<QLineEdit>(QStringLiteral("EditaxxQuadratic"))->setText(QStringLiteral("1"));
+  Find<QLineEdit>(QStringLiteral("EditbxQuadratic"))->setText(QStringLiteral("-3"));
+  Find<QLineEdit>(QStringLiteral("EditcQuadratic"))->setText(QStringLiteral("2"));
+  Click(QStringLiteral("BitBtnQuadratic"));
+  const QString solved =
+      "квадратное уравнение 1.0000*x^2+-3.0000*x+2.0000=0 ответ: "
+      "x1=2.0000 x2=1.0000";
+  ASSERT_EQ(HistoryLines(), QStringList({solved}));
+  // The solve key keeps the focus, and it is the window's default key.
+  ASSERT_EQ(FocusName(), QStringLiteral("BitBtnQuadratic"));
+
+  Type(QStringLiteral("+3"));
+  PressEnter();
+  // "=" and nothing more: the solve key does not click itself after it.
+  EXPECT_EQ(DisplayText(), QStringLiteral("5.0000"));
+  EXPECT_EQ(HistoryLines(), QStringList({solved, "2.0000 плюс 3.0000 = 5.0000"}));
+  EXPECT_EQ(FocusName(), QStringLiteral("BitBtnEqual"));
+}
+
+struct SpinTyping {
+  const char* typed;
+  const char* result;  // A[n] with a1 = 1 and d = 1, that is n
+  int value;           // the box's value, and what it shows, afterwards
+};
+
+// n is 7 before each: typed numbers beyond the limits are read as the nearest
+// limit, a text with no number in it keeps the last value.
+constexpr auto kSpinTypings = std::to_array<SpinTyping>({
+    {"9", "9.0000", 9},
+    {"1", "2.0000", 2},
+    {"0", "2.0000", 2},
+    {"-5", "2.0000", 2},
+    {"12345", "9999.0000", 9999},
+    {"99999999999999999999", "9999.0000", 9999},
+    {"", "7.0000", 7},
+    {"-", "7.0000", 7},
+});
+
+TEST_F(KeyboardTest, TypedNIsReadWithinTheLimitsAndShown) {
+  Open();
+  Find<QLineEdit>(QStringLiteral("EditA1ArithmeticalProgression"))->setText(QStringLiteral("1"));
+  Find<QLineEdit>(QStringLiteral("EditdArithmeticalProgression"))->setText(QStringLiteral("1"));
+  auto* spin = Find<QSpinBox>(QStringLiteral("SpinEditnArithmeticalProgression"));
+  for (const SpinTyping& row : kSpinTypings) {
+    SCOPED_TRACE(std::string("typed '") + row.typed + "'");
+    spin->setValue(7);
+    Focus(QStringLiteral("SpinEditnArithmeticalProgression"));
+    spin->selectAll();
+    QTest::keyClick(spin, Qt::Key_Delete);
+    Type(QString::fromLatin1(row.typed));
+    Click(QStringLiteral("BitBtnAnArithmeticalProgression"));
+    EXPECT_EQ(DisplayText(), QString::fromLatin1(row.result));
+    EXPECT_EQ(spin->value(), row.value);
+    EXPECT_EQ(spin->text(), QString::number(row.value));
+  }
+}
+
+TEST_F(KeyboardTest, TypedNIsReadWhenTheBoxLosesTheFocusOrGetsEnter) {
+  Open();
+  auto* spin = Find<QSpinBox>(QStringLiteral("SpinEditnGeometricSeries"));
+  Focus(QStringLiteral("SpinEditnGeometricSeries"));
+  spin->selectAll();
+  Type(QStringLiteral("1"));
+  PressEnter();
+  EXPECT_EQ(spin->value(), 2);
+  EXPECT_EQ(spin->text(), QStringLiteral("2"));
+  spin->selectAll();
+  Type(QStringLiteral("123456"));
+  Focus(QStringLiteral("Editb1GeometricSeries"));
+  EXPECT_EQ(spin->value(), 9999);
+  EXPECT_EQ(spin->text(), QStringLiteral("9999"));
+}
+
 TEST_F(KeyboardTest, KeysOfOtherWindowsAreNotTyped) {
   Open();
   QLineEdit other;

@@ -12,6 +12,8 @@
 #include <QtEndian>
 #include <cstring>
 
+#include "tests/support/settings_bytes.h"
+
 namespace {
 
 constexpr int kMemoStartLines = 2;
@@ -113,16 +115,10 @@ QByteArray WindowTest::SettingsBytes() {
 }
 
 void WindowTest::WriteSettings(double reserved, double decimals, double unit) {
-  QByteArray bytes;
-  for (const double value : {reserved, decimals, unit}) {
-    quint64 bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    const quint64 little = qToLittleEndian(bits);
-    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
-  }
+  const auto bytes = SettingsRecords({reserved, decimals, unit});
   QFile file(QStringLiteral("settings.dat"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
 double WindowTest::SettingsRecord(int record) {

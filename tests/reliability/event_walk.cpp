@@ -9,7 +9,6 @@
 
 #include "core/error_messages.h"
 #include "core/utf8.h"
-#include "tests/scratch_folder.h"
 #include "tools/recording_view.h"
 
 namespace {
@@ -183,6 +182,17 @@ bool IsMemoryLine(std::string_view line) {
 
 std::string_view HandlerName(const Event& event) {
   return event.kind == Event::Kind::Handler ? event.handler->name : std::string_view();
+}
+
+// The keys that append a character to the display: the digits and the point,
+// clicked or typed.
+bool IsEntryKey(const Event& event) {
+  if (event.kind == Event::Kind::KeyPress) {
+    const char32_t c = event.character;
+    return (c >= U'0' && c <= U'9') || c == U'.' || c == U',';
+  }
+  const std::string_view handler = HandlerName(event);
+  return StartsWith(handler, "BitBtnNumber") || handler == "BitBtnNomber0Click";
 }
 
 bool IsSettingsMenuItem(std::string_view name) {
@@ -461,9 +471,11 @@ std::optional<Violation> CheckedCalculator::Check(const Event& event,
   if (!typed && display != displayBefore) {
     if (recall) {
       if (display != state.MemoryText) return broken("display", "recall shows something else");
-    } else if (StartsWith(display, displayBefore) &&
+    } else if (IsEntryKey(event) && StartsWith(display, displayBefore) &&
                Utf8Length(display) == Utf8Length(displayBefore) + 1) {
-      // One character more: the entry keys.
+      // One character more from an entry key. A computed result may also be
+      // one character longer than the text before it, and is held to the
+      // formatted length below.
       if (Utf8Length(display) > kLongestTypedDisplay) {
         return broken("display", "entry grew past " + std::to_string(kLongestTypedDisplay));
       }
@@ -478,22 +490,10 @@ std::optional<Violation> CheckedCalculator::Check(const Event& event,
   return std::nullopt;
 }
 
-// ---------------------------------------------------------------- scratch folders, shrinking
-
-ScratchDirectory::ScratchDirectory() {
-  previous_ = std::filesystem::current_path().string();
-  path_ = MakeScratchFolder("undracalc-walk").string();
-  std::filesystem::current_path(path_);
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  std::error_code ignored;
-  std::filesystem::current_path(previous_, ignored);
-  std::filesystem::remove_all(path_, ignored);
-}
+// ---------------------------------------------------------------- shrinking
 
 std::optional<Failure> PlayInFreshDirectory(const std::vector<Event>& events) {
-  ScratchDirectory directory;
+  ScratchFolder directory;
   CheckedCalculator calculator;
   for (std::size_t i = 0; i < events.size(); ++i) {
     if (auto violation = calculator.Play(events[i])) return Failure{i, *violation};

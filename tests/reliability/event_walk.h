@@ -16,6 +16,7 @@
 #include "core/handler_table.h"
 #include "core/main_view.h"
 #include "core/tbase.h"
+#include "tests/support/scratch_folder.h"
 
 // Where the choices of a walk come from.
 class Chooser {
@@ -101,20 +102,6 @@ class CheckedCalculator {
   // The settings as last saved without a message, to be found again after a
   // restart.
   std::optional<std::pair<int, int>> savedSettings_;
-};
-
-// A folder of its own for one walk, made the working directory while it lives.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-  std::string previous_;
 };
 
 // Plays events in a fresh scratch directory until one breaks an invariant;

@@ -29,50 +29,33 @@
 #include "core/handler_table.h"
 #include "core/tbase.h"
 #include "tests/reliability/event_walk.h"
+#include "tests/support/recorded_calculator.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/settings_bytes.h"
 #include "tools/recording_view.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<unsigned char>;
+using Bytes = SettingsBytes;
 
 constexpr const char* kFile = "settings.dat";
 constexpr std::string_view kSettingsMessage = "message: ошибка сохранения настроек\n";
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-Bytes Record(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  Bytes bytes(8);
-  for (std::size_t i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
-  return bytes;
-}
+Bytes Record(double value) { return SettingsRecords({value}); }
 
 Bytes Records(double reserved, double decimals, double unit) {
-  Bytes bytes = Record(reserved);
-  for (const double value : {decimals, unit}) {
-    const Bytes record = Record(value);
-    bytes.insert(bytes.end(), record.begin(), record.end());
-  }
-  return bytes;
+  return SettingsRecords({reserved, decimals, unit});
 }
 
-void WriteFile(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+void WriteFile(const fs::path& path, const Bytes& bytes) { WriteBytes(path, bytes); }
+Bytes ReadFile(const fs::path& path) { return ReadBytes(path); }
 
 // One run of the calculator in the current folder, started at construction.
-struct Session {
-  std::ostringstream out;
-  RecordingView view{out};
-  TBase calculator{view};
+struct Session : RecordedCalculator {
+  TBase& calculator = base;
 
   Session() { calculator.FormCreate(); }
 
@@ -85,13 +68,12 @@ struct Session {
 
   // How many times the settings message was shown since the last call.
   int TakeMessages() {
-    const std::string text = out.str();
+    const std::string text = TakeOut();
     int count = 0;
     for (auto at = text.find(kSettingsMessage); at != std::string::npos;
          at = text.find(kSettingsMessage, at + 1)) {
       ++count;
     }
-    out.str("");
     return count;
   }
 
@@ -107,7 +89,7 @@ constexpr std::string_view kUnreadLook = "(3) - | Rad Радиан(Rad)";
 
 class SettingsFault : public ::testing::Test {
  protected:
-  ScratchDirectory folder_;
+  ScratchFolder folder_;
 };
 
 // ---------------------------------------------------------------- lengths
@@ -420,6 +402,16 @@ TEST_F(SettingsFault, AFileMadeReadOnlyWhileRunningIsReportedAndKeptAsItWas) {
 
 // ---------------------------------------------------------------- a full disk
 
+// The entries of the working folder other than the settings file: drafts
+// left behind, for one.
+int EntriesBesidesTheFile() {
+  int entries = 0;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    if (entry.path().filename() != kFile) ++entries;
+  }
+  return entries;
+}
+
 // Runs body in a child process, so that the limits and mounts it sets go
 // with it, and returns what body returned; "skip: REASON" skips the test.
 std::string InChildProcess(const std::function<std::string()>& body) {
@@ -480,7 +472,7 @@ TEST_F(SettingsFault, AFileSizeLimitStopsTheSaveAtTheFirstFailedWriteAndKeepsThe
   const std::string report = InChildProcess([] {
     std::signal(SIGXFSZ, SIG_IGN);
     std::string steps;
-    // The first start may create the file but write nothing into it.
+    // The first start can write nothing: it leaves no file behind.
     rlimit limit{0, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
     {
@@ -503,8 +495,8 @@ TEST_F(SettingsFault, AFileSizeLimitStopsTheSaveAtTheFirstFailedWriteAndKeepsThe
     return steps;
   });
   EXPECT_EQ(report,
-            "start: messages 1, 0 0 | (3) - | Rad Радиан(Rad); file: 0 bytes\n"
-            "save: messages 1, 5 0 | (5) 5 | Rad Радиан(Rad); file: 0 bytes\n"
+            "start: messages 1, 0 0 | (3) - | Rad Радиан(Rad); file: no file\n"
+            "save: messages 1, 5 0 | (5) 5 | Rad Радиан(Rad); file: no file\n"
             "start: messages 1, 7 0 | (7) 7 | Rad Радиан(Rad)\n"
             "save: messages 1, 3 0 | (3) 3 | Rad Радиан(Rad); file: 16 bytes 42.000000 3.000000\n");
 }
@@ -554,15 +546,95 @@ TEST_F(SettingsFault, AFullDiskIsReportedAndARewriteInPlaceStillSucceeds) {
   });
   if (report.starts_with("skip: ")) GTEST_SKIP() << report.substr(6);
   EXPECT_EQ(report,
-            "full, start: messages 1, 0 0 | (3) - | Rad Радиан(Rad); file: 0 bytes\n"
-            "full, save: messages 1, 8 0 | (8) 8 | Rad Радиан(Rad); file: 0 bytes\n"
-            "room, start: messages 1, 0 0 | (3) - | Rad Радиан(Rad)\n"
-            "room, save: messages 0, 2 0 | (2) 2 | Rad Радиан(Rad); file: 24 bytes 0.000000 "
-            "2.000000 0.000000\n"
-            "full again, save: messages 0, 9 0 | (9) 9 | Rad Радиан(Rad); file: 24 bytes 0.000000 "
-            "9.000000 0.000000\n"
-            "read-only, save: messages 1, 4 0 | (4) 4 | Rad Радиан(Rad); file: 24 bytes 0.000000 "
-            "9.000000 0.000000\n");
+            // The first start leaves no file behind, so the next one can create it.
+            "full, start: messages 1, 0 0 | (3) - | Rad Радиан(Rad); file: no file\n"
+            "full, save: messages 1, 8 0 | (8) 8 | Rad Радиан(Rad); file: no file\n"
+            "room, start: messages 0, 4 1 | (4) 4 | Rad Радиан(Rad)\n"
+            "room, save: messages 0, 2 1 | (2) 2 | Rad Радиан(Rad); file: 24 bytes 0.000000 "
+            "2.000000 1.000000\n"
+            "full again, save: messages 0, 9 1 | (9) 9 | Rad Радиан(Rad); file: 24 bytes 0.000000 "
+            "9.000000 1.000000\n"
+            "read-only, save: messages 1, 4 1 | (4) 4 | Rad Радиан(Rad); file: 24 bytes 0.000000 "
+            "9.000000 1.000000\n");
+}
+
+// ---------------------------------------------------------------- creation
+
+// A view under which another copy of the calculator creates the settings
+// file, with its own values, while this copy is creating it too.
+class RivalCreatesTheFile : public RecordingView {
+ public:
+  using RecordingView::RecordingView;
+  void CheckMenuItem(Control item) override {
+    if (!created_) WriteFile(kFile, Records(0.0, 7.0, 2.0));
+    created_ = true;
+    RecordingView::CheckMenuItem(item);
+  }
+
+ private:
+  bool created_ = false;
+};
+
+TEST_F(SettingsFault, AFileAnotherCopyCreatedMeanwhileIsKeptAndRead) {
+  std::ostringstream out;
+  RivalCreatesTheFile view(out);
+  TBase calculator(view);
+  calculator.FormCreate();
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(ReadFile(kFile), Records(0.0, 7.0, 2.0));
+  EXPECT_EQ(calculator.State.MathExactness, 7);
+  EXPECT_EQ(calculator.State.UnitofAngle, 2);
+  EXPECT_EQ(view.DecimalsLook(), "(7) 7");
+  EXPECT_EQ(view.UnitLook(), "Deg Градус(Deg)");
+  EXPECT_EQ(EntriesBesidesTheFile(), 0);
+}
+
+TEST_F(SettingsFault, CopiesStartingAtOnceInAnEmptyFolderAllFindAWholeFile) {
+  constexpr int kRounds = 60;
+  constexpr int kCopies = 3;
+  for (int round = 0; round < kRounds; ++round) {
+    const fs::path folder = "round" + std::to_string(round);
+    fs::create_directory(folder);
+    // The copies wait at a closed pipe's read end, then start together.
+    std::array<int, 2> barrier{};
+    ASSERT_EQ(::pipe(barrier.data()), 0);
+    std::array<std::array<int, 2>, kCopies> reports{};
+    std::array<pid_t, kCopies> copies{};
+    for (int copy = 0; copy < kCopies; ++copy) {
+      ASSERT_EQ(::pipe(reports[copy].data()), 0);
+      copies[copy] = fork();
+      if (copies[copy] == 0) {
+        close(barrier[1]);
+        char go = 0;
+        (void)!read(barrier[0], &go, 1);
+        fs::current_path(folder);
+        Session run;
+        const std::string report = Outcome(run);
+        _exit(write(reports[copy][1], report.data(), report.size()) ==
+                      static_cast<ssize_t>(report.size())
+                  ? 0
+                  : 1);
+      }
+      close(reports[copy][1]);
+    }
+    close(barrier[0]);
+    close(barrier[1]);
+    for (int copy = 0; copy < kCopies; ++copy) {
+      std::string report;
+      std::array<char, 256> buffer{};
+      for (ssize_t got; (got = read(reports[copy][0], buffer.data(), buffer.size())) > 0;) {
+        report.append(buffer.data(), static_cast<std::size_t>(got));
+      }
+      close(reports[copy][0]);
+      int status = 0;
+      waitpid(copies[copy], &status, 0);
+      EXPECT_EQ(report, "messages 0, 4 1 | (4) 4 | Rad Радиан(Rad)")
+          << "round " << round << ", copy " << copy;
+    }
+    EXPECT_EQ(ReadFile(folder / kFile), Records(0.0, 4.0, 1.0)) << "round " << round;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "round " << round;
+  }
 }
 
 }  // namespace

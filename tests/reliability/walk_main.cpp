@@ -68,7 +68,7 @@ void Report(std::uint64_t seed, const std::vector<Event>& events, const Failure&
               << " events) breaks it so: " << again->violation.details << "\n";
   }
   std::cout << "--- scenario\n" << scenario << "--- undracalc-replay observes\n";
-  ScratchDirectory directory;
+  ScratchFolder directory;
   std::istringstream in(scenario);
   PlayScenario(in, std::cout, std::cerr);
   std::cout << "---\n";
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     RandomChooser chooser(seed);
     std::vector<Event> events;
     events.reserve(options.events);
-    ScratchDirectory directory;
+    ScratchFolder directory;
     CheckedCalculator calculator;
     for (std::uint64_t i = 0; i < options.events; ++i) {
       events.push_back(MakeEvent(chooser));

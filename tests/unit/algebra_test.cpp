@@ -66,7 +66,7 @@ TEST(AlgebraTest, DomainErrors) {
           {kFactorial, "-3", kNoFactorial, "0"},
           {kFactorial, "-0.5", kNoFactorial, "0"},
           {kFactorial, "-1e29", kNoFactorial, "0"},
-          {kSquare, "abc", kSeriousOnly, "0"},
+          {kSquare, "abc", kSeriousErrorLine, "0"},
           {kFactorial, "", "", ""},
       });
 }
@@ -111,16 +111,16 @@ TEST(AlgebraTest, BoundsOfArgumentAndResult) {
 
 TEST(AlgebraTest, FloatingPointFaultsTakeTheSeriousPathAlone) {
   ExpectKeyCases({}, {
-                         {kSquare, "-1e155", kSeriousOnly, "0"},
-                         {kCube, "-1e103", kSeriousOnly, "0"},
-                         {kReciprocal, "4.9e-324", kSeriousOnly, "0"},
-                         {kExp, "800", kSeriousOnly, "0"},
-                         {kTenTo, "309", kSeriousOnly, "0"},
-                         {kTenTo, "308.5", kSeriousOnly, "0"},
+                         {kSquare, "-1e155", kSeriousErrorLine, "0"},
+                         {kCube, "-1e103", kSeriousErrorLine, "0"},
+                         {kReciprocal, "4.9e-324", kSeriousErrorLine, "0"},
+                         {kExp, "800", kSeriousErrorLine, "0"},
+                         {kTenTo, "309", kSeriousErrorLine, "0"},
+                         {kTenTo, "308.5", kSeriousErrorLine, "0"},
                          // 10^5000 overflows even the extended range before it is inverted.
-                         {kTenTo, "-5000", kSeriousOnly, "0"},
-                         {kFactorial, "171", kSeriousOnly, "0"},
-                         {kFactorial, "2147483647", kSeriousOnly, "0"},
+                         {kTenTo, "-5000", kSeriousErrorLine, "0"},
+                         {kFactorial, "171", kSeriousErrorLine, "0"},
+                         {kFactorial, "2147483647", kSeriousErrorLine, "0"},
                      });
 }
 

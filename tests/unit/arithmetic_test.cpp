@@ -68,15 +68,16 @@ TEST_P(PowerTest, FollowsThePowerRules) {
 
 constexpr double kFails = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, PowerTest,
-    testing::Values(PowerCase{0, 0, 1}, PowerCase{-5, 0, 1}, PowerCase{0, 3, 0},
-                    PowerCase{0, 2.5, 0}, PowerCase{2, 10, 1024}, PowerCase{-2, 3, -8},
-                    PowerCase{-10, 29, -1e29}, PowerCase{2, -2, 0.25}, PowerCase{9, 0.5, 3},
-                    PowerCase{0, -1, kFails}, PowerCase{0, -0.5, kFails},
-                    PowerCase{-8, 0.5, kFails}, PowerCase{-2, 3e9, kFails},
-                    PowerCase{10, 400, kFails}, PowerCase{1.001, 2147483647, kFails},
-                    PowerCase{2, 2147483648.0, kFails}));
+INSTANTIATE_TEST_SUITE_P(Rules, PowerTest,
+                         testing::Values(PowerCase{0, 0, 1}, PowerCase{-5, 0, 1},
+                                         PowerCase{0, 3, 0}, PowerCase{0, 2.5, 0},
+                                         PowerCase{2, 10, 1024}, PowerCase{-2, 3, -8},
+                                         PowerCase{-10, 29, -1e29}, PowerCase{2, -2, 0.25},
+                                         PowerCase{9, 0.5, 3}, PowerCase{0, -1, kFails},
+                                         PowerCase{0, -0.5, kFails}, PowerCase{-8, 0.5, kFails},
+                                         PowerCase{-2, 3e9, kFails}, PowerCase{10, 400, kFails},
+                                         PowerCase{1.001, 2147483647, kFails},
+                                         PowerCase{2, 2147483648.0, kFails}));
 
 TEST(PowerTest, WholeExponentsGoByExactSquaring) {
   // 3^40 is exact in the extended format; exp(40 ln 3) is not.

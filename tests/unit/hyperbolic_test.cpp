@@ -27,7 +27,7 @@ TEST(HyperbolicTest, DirectFunctions) {
           {kCsch, "-1", "history: гиперболический косеканс -1.0000 = -0.8509\n", "-0.8509"},
           {kCth, "0", Refused("Гиперболический котангенс данного аргумента не существует"), "0"},
           {kCsch, "0", Refused("Гиперболический косеканс данного аргумента не существует"), "0"},
-          {kSh, "abc", kSeriousOnly, "0"},
+          {kSh, "abc", kSeriousErrorLine, "0"},
           {kCh, "", "", ""},
       });
 }
@@ -47,14 +47,14 @@ TEST(HyperbolicTest, DirectBoundsAndOverflow) {
                "history: гиперболический косинус 65.0000 = 8474446222051670000000000000.0000\n",
                "8474446222051670000000000000.0000"},
               // Beyond the range of a double: no message of its own.
-              {kSh, "1000", kSeriousOnly, "0"},
-              {kSh, "-1000", kSeriousOnly, "0"},
+              {kSh, "1000", kSeriousErrorLine, "0"},
+              {kSh, "-1000", kSeriousErrorLine, "0"},
               // Too small for a double: stored as 0.
               {kSech, "800", "history: гиперболический секанс 800.0000 = 0.0000\n", "0.0000"},
               {kCsch, "800", "history: гиперболический косеканс 800.0000 = 0.0000\n", "0.0000"},
               // cosh 12000 leaves even the extended range before the reciprocal.
-              {kSech, "12000", kSeriousOnly, "0"},
-              {kCsch, "-12000", kSeriousOnly, "0"},
+              {kSech, "12000", kSeriousErrorLine, "0"},
+              {kCsch, "-12000", kSeriousErrorLine, "0"},
               {kTh, "12000", "history: гиперболический тангенс 12000.0000 = 1.0000\n", "1.0000"},
               {kCth, "-1e28",
                "history: гиперболический котангенс -10000000000000000000000000000.0000 = -1.0000\n",
@@ -125,7 +125,7 @@ TEST(HyperbolicTest, InverseDomainErrors) {
                                       {kSech, "1.5", secant, "0"},
                                       {kCsch, "0", cosecant, "0"},
                                       {kSh, "1e29", kTooLarge, "0"},
-                                      {kSh, "abc", kSeriousOnly, "0"},
+                                      {kSh, "abc", kSeriousErrorLine, "0"},
                                       {kSech, "", "", ""},
                                   });
 }

@@ -11,7 +11,8 @@
 #include <string_view>
 
 #include "core/tbase.h"
-#include "tools/recording_view.h"
+#include "tests/support/observations.h"
+#include "tests/support/recorded_calculator.h"
 
 struct Key {
   void (TBase::*press)();
@@ -36,7 +37,7 @@ struct Setting {
   int decimals = 4;
 };
 
-class Calculator {
+class Calculator : public RecordedCalculator {
  public:
   explicit Calculator(int decimals = 4, int unit = 1) {
     base.SetStartValues();
@@ -47,16 +48,10 @@ class Calculator {
   // Types text into the display, presses the key and returns what it printed.
   std::string Press(std::string_view display, const Key& key) {
     view.TypeInto(Control::EditIndication, display);
-    out.str("");
-    (base.*key.press)();
-    return out.str();
+    return RecordedCalculator::Press(key.press);
   }
 
-  std::string Display() const { return view.EditText(Control::EditIndication); }
-
-  std::ostringstream out;
-  RecordingView view{out};
-  TBase base{view};
+  std::string Display() const { return Text(Control::EditIndication); }
 };
 
 // Every key press ends with Shift off, the inverse functions' successes and
@@ -74,11 +69,3 @@ inline void ExpectKeyCases(const Setting& setting, std::initializer_list<KeyCase
     EXPECT_EQ(calculator.view.ShiftLook(), shiftAfter ? "on" : "off");
   }
 }
-
-// The observations of a failure: the numbered message, then the serious one.
-inline std::string Refused(std::string_view message) {
-  return "message: " + std::string(message) +
-         "\nmessage: Серьезная ошибка, будет выполнен сброс значений\n";
-}
-inline const std::string kSeriousOnly =
-    "message: Серьезная ошибка, будет выполнен сброс значений\n";

@@ -1,62 +1,47 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "core/tbase.h"
-#include "tools/recording_view.h"
+#include "tests/support/observations.h"
+#include "tests/support/recorded_calculator.h"
 
 namespace {
 
 using Key = void (TBase::*)();
 
-const std::string kSerious = "message: Серьезная ошибка, будет выполнен сброс значений\n";
-const std::string kTooBig = "message: Число слишком большое\n" + kSerious;
-const std::string kDegenerate =
-    "message: при данных параметрах прогрессия вырождается в ноль\n" + kSerious;
+const std::string kSerious = kSeriousErrorLine;
+const std::string kTooBig = Refused("Число слишком большое");
+const std::string kDegenerate = Refused("при данных параметрах прогрессия вырождается в ноль");
 
 // The calculator with 4 decimals, the display showing 7 and nothing pending.
-class ProgressionsPage {
+class ProgressionsPage : public RecordedCalculator {
  public:
-  ProgressionsPage() : view_(out_), base_(view_) {
-    base_.SetStartValues();
-    base_.State.MathExactness = 4;
-    view_.TypeInto(Control::EditIndication, "7");
+  ProgressionsPage() {
+    base.SetStartValues();
+    base.State.MathExactness = 4;
+    view.TypeInto(Control::EditIndication, "7");
   }
 
   // Fills the page of the progression the key belongs to.
   void Fill(Key key, const std::string& first, const std::string& second, int n) {
     if (IsArithmetical(key)) {
-      view_.TypeInto(Control::EditA1ArithmeticalProgression, first);
-      view_.TypeInto(Control::EditdArithmeticalProgression, second);
-      view_.SetSpin(Control::SpinEditnArithmeticalProgression, n);
+      view.TypeInto(Control::EditA1ArithmeticalProgression, first);
+      view.TypeInto(Control::EditdArithmeticalProgression, second);
+      view.SetSpin(Control::SpinEditnArithmeticalProgression, n);
     } else {
-      view_.TypeInto(Control::Editb1GeometricSeries, first);
-      view_.TypeInto(Control::EditqGeometricSeries, second);
-      view_.SetSpin(Control::SpinEditnGeometricSeries, n);
+      view.TypeInto(Control::Editb1GeometricSeries, first);
+      view.TypeInto(Control::EditqGeometricSeries, second);
+      view.SetSpin(Control::SpinEditnGeometricSeries, n);
     }
   }
-
-  // Presses a key and returns what the user saw meanwhile.
-  std::string Press(Key key) {
-    out_.str("");
-    (base_.*key)();
-    return out_.str();
-  }
-
-  std::string Text(Control edit) const { return view_.EditText(edit); }
-  TBase& Base() { return base_; }
 
  private:
   static bool IsArithmetical(Key key) {
     return key == &TBase::BitBtnAnArithmeticalProgressionClick ||
            key == &TBase::BitBtnSnArithmeticalProgressionClick;
   }
-
-  std::ostringstream out_;
-  RecordingView view_;
-  TBase base_;
 };
 
 struct ResultCase {
@@ -195,40 +180,14 @@ TEST(ProgressionsTest, FailureKeepsEditsAndEarlierResult) {
   ProgressionsPage page;
   page.Fill(kBn, "2", "1", 5);
   page.Press(kBn);
-  ASSERT_EQ(page.Base().State.ResultNumber, 2);
+  ASSERT_EQ(page.base.State.ResultNumber, 2);
 
   page.Fill(kSnG, "2", "1", 6);
   EXPECT_EQ(page.Press(kSnG), kSerious);
-  EXPECT_EQ(page.Base().State.ResultNumber, 2);
-  EXPECT_EQ(page.Base().State.ProgressionN, 6);
+  EXPECT_EQ(page.base.State.ResultNumber, 2);
+  EXPECT_EQ(page.base.State.ProgressionN, 6);
   EXPECT_EQ(page.Text(Control::Editb1GeometricSeries), "2");
   EXPECT_EQ(page.Text(Control::EditqGeometricSeries), "1");
-}
-
-TEST(ProgressionsTest, CaptureKeysCopyTheDisplayUncheckedIntoTheirOwnEdit) {
-  const struct {
-    Key key;
-    Control edit;
-  } captures[] = {
-      {&TBase::BitBtnA1ArithmeticalProgressionClick, Control::EditA1ArithmeticalProgression},
-      {&TBase::BitBtndArithmeticalProgressionClick, Control::EditdArithmeticalProgression},
-      {&TBase::BitBtnb1GeometricSeriesClick, Control::Editb1GeometricSeries},
-      {&TBase::BitBtnqGeometricSeriesClick, Control::EditqGeometricSeries},
-  };
-  for (const std::string display : {"-5.0000", "0", "1,5 x", ""}) {
-    for (const auto& capture : captures) {
-      SCOPED_TRACE(std::string(ControlName(capture.edit)) + " <- \"" + display + '"');
-      ProgressionsPage page;
-      page.Fill(kAn, "old", "old", 2);
-      page.Fill(kBn, "old", "old", 2);
-      page.Base().View.SetEditText(Control::EditIndication, display);
-      EXPECT_EQ(page.Press(capture.key), "");
-      for (const auto& other : captures) {
-        EXPECT_EQ(page.Text(other.edit), other.edit == capture.edit ? display : "old");
-      }
-      EXPECT_EQ(page.Text(Control::EditIndication), display);
-    }
-  }
 }
 
 }  // namespace

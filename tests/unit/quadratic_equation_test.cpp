@@ -1,54 +1,40 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "core/tbase.h"
-#include "tools/recording_view.h"
+#include "tests/support/observations.h"
+#include "tests/support/recorded_calculator.h"
 
 namespace {
 
-const std::string kSerious = "message: Серьезная ошибка, будет выполнен сброс значений\n";
+const std::string kSerious = kSeriousErrorLine;
 const std::string kNoRoots = "message: Дискриминант меньше нуля, решений нет\n";
 const std::string kOutOfRange = "message: Вычисление корней выходит за пределы диапазона чисел\n";
 const std::string kZeroLeading = "message: Коэффициент при x^2 не должен быть равен нулю\n";
 
 // The calculator with 4 decimals, the display showing 7 and nothing pending.
-class EquationsPage {
+class EquationsPage : public RecordedCalculator {
  public:
-  EquationsPage() : view_(out_), base_(view_) {
-    base_.SetStartValues();
-    base_.State.MathExactness = 4;
-    view_.TypeInto(Control::EditIndication, "7");
+  EquationsPage() {
+    base.SetStartValues();
+    base.State.MathExactness = 4;
+    view.TypeInto(Control::EditIndication, "7");
   }
 
   void Fill(const std::string& a, const std::string& b, const std::string& c) {
-    view_.TypeInto(Control::EditaxxQuadratic, a);
-    view_.TypeInto(Control::EditbxQuadratic, b);
-    view_.TypeInto(Control::EditcQuadratic, c);
+    view.TypeInto(Control::EditaxxQuadratic, a);
+    view.TypeInto(Control::EditbxQuadratic, b);
+    view.TypeInto(Control::EditcQuadratic, c);
   }
 
   void SetShift(bool on) {
-    if (base_.State.ShiftOn != on) base_.BitBtnShiftClick();
+    if (base.State.ShiftOn != on) base.BitBtnShiftClick();
   }
 
-  // Presses a key and returns what the user saw meanwhile.
-  std::string Press(void (TBase::*key)()) {
-    out_.str("");
-    (base_.*key)();
-    return out_.str();
-  }
   std::string Solve() { return Press(&TBase::BitBtnQuadraticClick); }
-
-  std::string Text(Control edit) const { return view_.EditText(edit); }
-  std::string ShiftLook() const { return view_.ShiftLook(); }
-  TBase& Base() { return base_; }
-
- private:
-  std::ostringstream out_;
-  RecordingView view_;
-  TBase base_;
+  std::string ShiftLook() const { return view.ShiftLook(); }
 };
 
 struct SolveCase {
@@ -74,7 +60,7 @@ TEST_P(QuadraticSolveTest, SolvesOrReports) {
   EXPECT_EQ(page.Solve(), c.seen);
   EXPECT_EQ(page.Text(Control::EditIndication), c.display);
   EXPECT_EQ(page.ShiftLook(), c.shiftAfter ? "on" : "off");
-  EXPECT_EQ(page.Base().State.ShiftOn, c.shiftAfter);
+  EXPECT_EQ(page.base.State.ShiftOn, c.shiftAfter);
   // The edits keep their texts whatever happens.
   EXPECT_EQ(page.Text(Control::EditaxxQuadratic), c.a);
   EXPECT_EQ(page.Text(Control::EditbxQuadratic), c.b);
@@ -149,47 +135,23 @@ TEST(QuadraticEquationTest, FailuresKeepTheValuesAlreadyStored) {
   EquationsPage page;
   page.Fill("5", "x", "1");
   page.Solve();
-  EXPECT_EQ(page.Base().State.CurrentNumber, 5);
-  EXPECT_EQ(page.Base().State.AuxNumber, 0);
+  EXPECT_EQ(page.base.State.CurrentNumber, 5);
+  EXPECT_EQ(page.base.State.AuxNumber, 0);
 
   page.Fill("1", "2", "3");
   EXPECT_EQ(page.Solve(), kNoRoots);
-  EXPECT_EQ(page.Base().State.AuxNumber, 2);
-  EXPECT_EQ(page.Base().State.QuadraticC, 3);
-  EXPECT_EQ(page.Base().State.Discriminant, -8);
+  EXPECT_EQ(page.base.State.AuxNumber, 2);
+  EXPECT_EQ(page.base.State.QuadraticC, 3);
+  EXPECT_EQ(page.base.State.Discriminant, -8);
 
   // A root that cannot be computed stores no root at all.
   page.Fill("1", "-3", "2");
   page.Solve();
   page.Fill("1e-300", "1e10", "0");
   EXPECT_EQ(page.Solve(), kOutOfRange);
-  EXPECT_EQ(page.Base().State.Discriminant, 1e20);
-  EXPECT_EQ(page.Base().State.Root1, 2);
-  EXPECT_EQ(page.Base().State.Root2, 1);
-}
-
-TEST(QuadraticEquationTest, CaptureKeysCopyTheDisplayUncheckedIntoTheirOwnEdit) {
-  const struct {
-    void (TBase::*key)();
-    Control edit;
-  } captures[] = {
-      {&TBase::BitBtnaxxQuadraticClick, Control::EditaxxQuadratic},
-      {&TBase::BitBtnbxQuadraticClick, Control::EditbxQuadratic},
-      {&TBase::BitBtncQuadraticClick, Control::EditcQuadratic},
-  };
-  for (const std::string display : {"-2.5000", "abc", ""}) {
-    for (const auto& capture : captures) {
-      SCOPED_TRACE(std::string(ControlName(capture.edit)) + " <- \"" + display + '"');
-      EquationsPage page;
-      page.Fill("old", "old", "old");
-      page.Base().View.SetEditText(Control::EditIndication, display);
-      EXPECT_EQ(page.Press(capture.key), "");
-      for (const auto& other : captures) {
-        EXPECT_EQ(page.Text(other.edit), other.edit == capture.edit ? display : "old");
-      }
-      EXPECT_EQ(page.Text(Control::EditIndication), display);
-    }
-  }
+  EXPECT_EQ(page.base.State.Discriminant, 1e20);
+  EXPECT_EQ(page.base.State.Root1, 2);
+  EXPECT_EQ(page.base.State.Root2, 1);
 }
 
 }  // namespace

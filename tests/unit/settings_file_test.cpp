@@ -14,28 +14,19 @@
 #include <vector>
 
 #include "core/tbase.h"
-#include "tests/scratch_folder.h"
-#include "tools/recording_view.h"
+#include "tests/support/recorded_calculator.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/settings_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using Bytes = std::vector<unsigned char>;
+using Bytes = SettingsBytes;
 
 const std::string kFailed = "message: ошибка сохранения настроек\n";
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-// The settings file's records: little-endian doubles, one after the other.
-Bytes Records(std::initializer_list<double> values) {
-  Bytes bytes;
-  for (const double value : values) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<unsigned char>(bits >> (8 * i)));
-  }
-  return bytes;
-}
 
 Bytes Truncated(Bytes bytes, std::size_t size) {
   bytes.resize(size);
@@ -46,52 +37,23 @@ Bytes Truncated(Bytes bytes, std::size_t size) {
 // of the calculator while the test runs.
 class SettingsFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    folder_ = MakeScratchFolder("undracalc-settings");
-    fs::current_path(folder_);
-  }
+  static void WriteFile(const Bytes& bytes) { WriteBytes("settings.dat", bytes); }
+  static Bytes ReadFile() { return ReadBytes("settings.dat"); }
 
-  void TearDown() override {
-    fs::current_path(home_);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  static void WriteFile(const Bytes& bytes) {
-    std::ofstream file("settings.dat", std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
-
-  static Bytes ReadFile() {
-    std::ifstream file("settings.dat", std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), {});
-  }
-
-  // A calculator started in the folder; what the start-up showed is in Out().
-  struct Started {
-    std::ostringstream out;
-    RecordingView view{out};
-    TBase base{view};
+  // A calculator started in the folder; what the start-up showed is in TakeOut().
+  struct Started : RecordedCalculator {
     Started() { base.FormCreate(); }
-    std::string TakeOut() {
-      std::string text = out.str();
-      out.str("");
-      return text;
-    }
   };
 
   std::unique_ptr<Started> Start() { return std::make_unique<Started>(); }
 
-  fs::path home_;
-  fs::path folder_;
+  ScratchFolder folder_;
 };
 
 TEST_F(SettingsFileTest, AMissingFileIsCreatedWithTheDefaults) {
   auto calculator = Start();
   EXPECT_EQ(calculator->TakeOut(), "");
-  EXPECT_EQ(ReadFile(), Records({0.0, 4.0, 1.0}));
+  EXPECT_EQ(ReadFile(), SettingsRecords({0.0, 4.0, 1.0}));
   EXPECT_EQ(ReadFile(), (Bytes{0, 0, 0,    0,    0, 0, 0, 0, 0, 0, 0,    0,
                                0, 0, 0x10, 0x40, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
   EXPECT_EQ(calculator->base.State.MathExactness, 4);
@@ -111,41 +73,46 @@ struct LoadCase {
 };
 
 TEST_F(SettingsFileTest, LoadAppliesWhatItReadsBeforeAFailure) {
-  const Bytes valid = Records({0, 4, 1});
+  const Bytes valid = SettingsRecords({0, 4, 1});
   const LoadCase cases[] = {
       {"valid", valid, false, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
-      {"degrees", Records({0, 10, 2}), false, 10, 2, "(10) 10", "Deg Градус(Deg)"},
-      {"grads", Records({0, 1, 3}), false, 1, 3, "(1) 1", "Grad Грады(Grad)"},
+      {"degrees", SettingsRecords({0, 10, 2}), false, 10, 2, "(10) 10", "Deg Градус(Deg)"},
+      {"grads", SettingsRecords({0, 1, 3}), false, 1, 3, "(1) 1", "Grad Грады(Grad)"},
       // Halves go to the even neighbour.
-      {"2.5 decimals", Records({0, 2.5, 1}), false, 2, 1, "(2) 2", "Rad Радиан(Rad)"},
-      {"3.5 decimals", Records({0, 3.5, 1}), false, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
-      {"6.7 decimals", Records({0, 6.7, 1}), false, 7, 1, "(7) 7", "Rad Радиан(Rad)"},
-      {"unit 2.5", Records({0, 4, 2.5}), false, 4, 2, "(4) 4", "Deg Градус(Deg)"},
+      {"2.5 decimals", SettingsRecords({0, 2.5, 1}), false, 2, 1, "(2) 2", "Rad Радиан(Rad)"},
+      {"3.5 decimals", SettingsRecords({0, 3.5, 1}), false, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
+      {"6.7 decimals", SettingsRecords({0, 6.7, 1}), false, 7, 1, "(7) 7", "Rad Радиан(Rad)"},
+      {"unit 2.5", SettingsRecords({0, 4, 2.5}), false, 4, 2, "(4) 4", "Deg Градус(Deg)"},
       // An unknown unit is kept silently; the window keeps its radians look.
-      {"unit 4", Records({0, 4, 4}), false, 4, 4, "(4) 4", "Rad Радиан(Rad)"},
-      {"unit -7", Records({0, 4, -7}), false, 4, -7, "(4) 4", "Rad Радиан(Rad)"},
+      {"unit 4", SettingsRecords({0, 4, 4}), false, 4, 4, "(4) 4", "Rad Радиан(Rad)"},
+      {"unit -7", SettingsRecords({0, 4, -7}), false, 4, -7, "(4) 4", "Rad Радиан(Rad)"},
       // Too short for the decimals: nothing is applied.
       {"0 bytes", {}, true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
       {"8 bytes", Truncated(valid, 8), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
       {"15 bytes", Truncated(valid, 15), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
       // Too short for the unit: the decimals are applied.
-      {"16 bytes", Truncated(Records({0, 6, 3}), 16), true, 6, 0, "(6) 6", "Rad Радиан(Rad)"},
-      {"23 bytes", Truncated(Records({0, 6, 3}), 23), true, 6, 0, "(6) 6", "Rad Радиан(Rad)"},
+      {"16 bytes", Truncated(SettingsRecords({0, 6, 3}), 16), true, 6, 0, "(6) 6",
+       "Rad Радиан(Rad)"},
+      {"23 bytes", Truncated(SettingsRecords({0, 6, 3}), 23), true, 6, 0, "(6) 6",
+       "Rad Радиан(Rad)"},
       // Decimals out of 1 to 10 are taken, but no menu item or caption follows.
-      {"0 decimals", Records({0, 0, 2}), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
-      {"11 decimals", Records({0, 11, 2}), true, 11, 0, "(3) -", "Rad Радиан(Rad)"},
-      {"0.4 decimals", Records({0, 0.4, 2}), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
+      {"0 decimals", SettingsRecords({0, 0, 2}), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
+      {"11 decimals", SettingsRecords({0, 11, 2}), true, 11, 0, "(3) -", "Rad Радиан(Rad)"},
+      {"0.4 decimals", SettingsRecords({0, 0.4, 2}), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
       // Records that hold no whole number of the calculator's range.
-      {"NaN decimals", Records({0, kNaN, 2}), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
-      {"infinite decimals", Records({0, kInfinity, 2}), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
-      {"NaN unit", Records({0, 5, kNaN}), true, 5, 0, "(5) 5", "Rad Радиан(Rad)"},
-      {"infinite unit", Records({0, 5, -kInfinity}), true, 5, 0, "(5) 5", "Rad Радиан(Rad)"},
-      {"decimals past 32 bits", Records({0, 4294967300.0, 2}), true, 0, 0, "(3) -",
+      {"NaN decimals", SettingsRecords({0, kNaN, 2}), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
+      {"infinite decimals", SettingsRecords({0, kInfinity, 2}), true, 0, 0, "(3) -",
        "Rad Радиан(Rad)"},
-      {"decimals past 64 bits", Records({0, 1e300, 2}), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
-      {"unit past 32 bits", Records({0, 5, -3e9}), true, 5, 0, "(5) 5", "Rad Радиан(Rad)"},
-      {"unit at the 32-bit edge", Records({0, 5, 2147483647.4}), false, 5, 2147483647, "(5) 5",
+      {"NaN unit", SettingsRecords({0, 5, kNaN}), true, 5, 0, "(5) 5", "Rad Радиан(Rad)"},
+      {"infinite unit", SettingsRecords({0, 5, -kInfinity}), true, 5, 0, "(5) 5",
        "Rad Радиан(Rad)"},
+      {"decimals past 32 bits", SettingsRecords({0, 4294967300.0, 2}), true, 0, 0, "(3) -",
+       "Rad Радиан(Rad)"},
+      {"decimals past 64 bits", SettingsRecords({0, 1e300, 2}), true, 0, 0, "(3) -",
+       "Rad Радиан(Rad)"},
+      {"unit past 32 bits", SettingsRecords({0, 5, -3e9}), true, 5, 0, "(5) 5", "Rad Радиан(Rad)"},
+      {"unit at the 32-bit edge", SettingsRecords({0, 5, 2147483647.4}), false, 5, 2147483647,
+       "(5) 5", "Rad Радиан(Rad)"},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -180,12 +147,11 @@ TEST_F(SettingsFileTest, AFileThatCannotBeCreatedFailsTheLoad) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows removes no folder that is a working directory";
 #endif
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows removes no folder that is a working directory";
+#endif
   // The working directory is gone: not even root can create a file in it.
-  fs::current_path(home_);
-  fs::remove_all(folder_);
-  fs::create_directory(folder_);
-  fs::current_path(folder_);
-  fs::remove(folder_);
+  fs::remove(folder_.Path());
   auto calculator = Start();
   EXPECT_EQ(calculator->TakeOut(), kFailed);
   EXPECT_EQ(calculator->base.State.MathExactness, 0);
@@ -195,7 +161,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeCreatedFailsTheLoad) {
 }
 
 TEST_F(SettingsFileTest, AReadOnlyFileFailsTheLoad) {
-  WriteFile(Records({0, 6, 2}));
+  WriteFile(SettingsRecords({0, 6, 2}));
   fs::permissions("settings.dat", fs::perms::owner_read);
   if (std::fstream("settings.dat", std::ios::in | std::ios::out | std::ios::binary)) {
     GTEST_SKIP() << "this user may write a read-only file (root, or wine run by root); "
@@ -207,7 +173,7 @@ TEST_F(SettingsFileTest, AReadOnlyFileFailsTheLoad) {
 }
 
 TEST_F(SettingsFileTest, MenusRewriteOnlyTheirTwoRecords) {
-  WriteFile(Records({-123.25, 7, 1}));
+  WriteFile(SettingsRecords({-123.25, 7, 1}));
   auto calculator = Start();
   ASSERT_EQ(calculator->TakeOut(), "");
 
@@ -215,22 +181,22 @@ TEST_F(SettingsFileTest, MenusRewriteOnlyTheirTwoRecords) {
   EXPECT_EQ(calculator->TakeOut(), "");
   EXPECT_EQ(calculator->base.State.UnitofAngle, 2);
   EXPECT_EQ(calculator->view.UnitLook(), "Deg Градус(Deg)");
-  EXPECT_EQ(ReadFile(), Records({-123.25, 7, 2}));
+  EXPECT_EQ(ReadFile(), SettingsRecords({-123.25, 7, 2}));
 
   calculator->base.MenuItemUnitofAngle3Click();
   EXPECT_EQ(calculator->view.UnitLook(), "Grad Грады(Grad)");
-  EXPECT_EQ(ReadFile(), Records({-123.25, 7, 3}));
+  EXPECT_EQ(ReadFile(), SettingsRecords({-123.25, 7, 3}));
 
   calculator->base.MenuIMathExactness10Click();
   calculator->base.MenuItemUnitofAngle1Click();
   EXPECT_EQ(calculator->TakeOut(), "");
   EXPECT_EQ(calculator->view.UnitLook(), "Rad Радиан(Rad)");
-  EXPECT_EQ(ReadFile(), Records({-123.25, 10, 1}));
+  EXPECT_EQ(ReadFile(), SettingsRecords({-123.25, 10, 1}));
 
   // Choosing the unit already chosen writes it again.
-  WriteFile(Records({-123.25, 10, 9}));
+  WriteFile(SettingsRecords({-123.25, 10, 9}));
   calculator->base.MenuItemUnitofAngle1Click();
-  EXPECT_EQ(ReadFile(), Records({-123.25, 10, 1}));
+  EXPECT_EQ(ReadFile(), SettingsRecords({-123.25, 10, 1}));
 
   // The display keeps its value; no history line is written.
   EXPECT_EQ(calculator->view.EditText(Control::EditIndication), "0");
@@ -256,7 +222,7 @@ TEST_F(SettingsFileTest, AFileDeletedWhileRunningIsReportedAndCreatedAfreshAtThe
   EXPECT_EQ(next->TakeOut(), "");
   EXPECT_EQ(next->base.State.MathExactness, 4);
   EXPECT_EQ(next->base.State.UnitofAngle, 1);
-  EXPECT_EQ(ReadFile(), Records({0, 4, 1}));
+  EXPECT_EQ(ReadFile(), SettingsRecords({0, 4, 1}));
 }
 
 TEST_F(SettingsFileTest, TheChosenUnitConvertsAfterTheNextStart) {

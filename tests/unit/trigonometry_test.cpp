@@ -36,8 +36,8 @@ TEST(TrigonometryTest, DirectFunctionsInRadians) {
                          {kCosec, "-0", Refused("Косеканс данного аргумента не существует"), "0"},
                          // The argument's own bound, since radians have no conversion step.
                          {kSin, "1e29", kTooLarge, "0"},
-                         {kCos, "abc", kSeriousOnly, "0"},
-                         {kCos, "2,5", kSeriousOnly, "0"},
+                         {kCos, "abc", kSeriousErrorLine, "0"},
+                         {kCos, "2,5", kSeriousErrorLine, "0"},
                          {kTg, "", "", ""},
                      });
 }
@@ -73,7 +73,7 @@ TEST(TrigonometryTest, DegreesAndGradsWriteTheConversionFirst) {
                       "0"},
                      // The conversion's own bound: no line at all.
                      {kSin, "20000000000000000000000000000", kTooLarge, "0"},
-                     {kSin, "abc", kSeriousOnly, "0"},
+                     {kSin, "abc", kSeriousErrorLine, "0"},
                      {kSin, "", "", ""},
                  });
   ExpectKeyCases({.unit = kGrads}, {
@@ -98,7 +98,7 @@ TEST(TrigonometryTest, AnUnknownUnitReadsAsRadians) {
     ExpectKeyCases({.unit = unit},
                    {
                        {kSin, "0.5", "history: синус 0.5000 радиан = 0.4794\n", "0.4794"},
-                       {kSin, "abc", kSeriousOnly, "0"},
+                       {kSin, "abc", kSeriousErrorLine, "0"},
                    });
   }
 }
@@ -167,7 +167,7 @@ TEST(TrigonometryTest, InverseDomainAndBoundErrors) {
                      {kSec, "-0.999", arcsecant, "0"},
                      {kCosec, "0.5", arccosecant, "0"},
                      {kCosec, "0", arccosecant, "0"},
-                     {kTg, "abc", kSeriousOnly, "0"},
+                     {kTg, "abc", kSeriousErrorLine, "0"},
                      // An empty display changes nothing, Shift included.
                      {kSin, "", "", ""},
                      {kCtg, "", "", ""},
@@ -179,7 +179,7 @@ TEST(TrigonometryTest, ATextThatIsNoNumberKeepsTheLastErrorCode) {
     Calculator calculator;
     calculator.base.State.ErrorCode = 7;
     if (shift) calculator.base.BitBtnShiftClick();
-    EXPECT_EQ(calculator.Press("abc", kSin), kSeriousOnly);
+    EXPECT_EQ(calculator.Press("abc", kSin), kSeriousErrorLine);
     EXPECT_EQ(calculator.base.State.ErrorCode, 7);
   }
 }

@@ -53,7 +53,11 @@ std::string Captions(const std::vector<UiControl>& controls) {
   out << "});\n\n}  // namespace\n\n"
       << "std::optional<std::string_view> DescribedCaption(std::string_view control) {\n"
       << "  for (const auto& [name, caption] : kCaptions) {\n"
-      << "    if (name == control) return caption;\n  }\n  return std::nullopt;\n}\n";
+      << "    if (name == control) return caption;\n  }\n  return std::nullopt;\n}\n\n"
+      << "std::vector<std::string_view> ControlsWithDescribedCaptions() {\n"
+      << "  std::vector<std::string_view> names;\n"
+      << "  for (const auto& [name, caption] : kCaptions) names.push_back(name);\n"
+      << "  return names;\n}\n";
   return out.str();
 }
 

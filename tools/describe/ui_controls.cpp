@@ -126,6 +126,14 @@ class Collector {
       throw std::runtime_error("the description has no main window");
     }
     FindActions(*window, 0);
+    // A custom widget is described as the standard class it extends.
+    if (const XmlElement* custom = root.Child("customwidgets")) {
+      for (const XmlElement& widget : custom->children) {
+        const XmlElement* name = widget.Child("class");
+        const XmlElement* extends = widget.Child("extends");
+        if (name != nullptr && extends != nullptr) extends_.emplace(name->text, extends->text);
+      }
+    }
     if (const XmlElement* tabstops = root.Child("tabstops")) {
       for (const XmlElement& stop : tabstops->children) {
         tabOrder_.emplace(stop.text, static_cast<int>(tabOrder_.size()));
@@ -155,7 +163,10 @@ class Collector {
   }
 
   void Widget(const XmlElement& element, const std::string& parent) {
-    const std::string_view className = element.Attribute("class");
+    std::string_view className = element.Attribute("class");
+    if (const auto custom = extends_.find(className); custom != extends_.end()) {
+      className = custom->second;
+    }
     const auto kind = kKinds.find(className);
     UiControl control;
     control.name = element.Attribute("name");
@@ -256,6 +267,7 @@ class Collector {
   std::vector<UiControl> controls_;
   std::map<std::string, std::pair<const XmlElement*, int>, std::less<>> actions_;
   std::map<std::string, int, std::less<>> tabOrder_;
+  std::map<std::string, std::string, std::less<>> extends_;
   std::map<std::string, int, std::less<>> placedTabStops_;
   std::map<std::string, ControlKind, std::less<>> kindOf_;
   std::map<std::string, int, std::less<>> currentPage_;

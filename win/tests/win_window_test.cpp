@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "win/utf.h"
 #include "win/win_main_window.h"
 
@@ -28,10 +28,7 @@ std::wstring TextOf(HWND hwnd) {
 class WinWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Start-up reads and writes settings.dat in the working folder.
-    folder_ = MakeScratchFolder("undracalc-win-window");
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    folder_ = std::make_unique<ScratchFolder>();
     window_ = std::make_unique<WinMainWindow>(GetModuleHandleW(nullptr));
     ShowWindow(window_->Handle(), SW_SHOW);
     SetForegroundWindow(window_->Handle());
@@ -41,8 +38,7 @@ class WinWindowTest : public ::testing::Test {
     DestroyWindow(window_->Handle());
     Pump();
     window_.reset();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
+    folder_.reset();
   }
 
   // Delivers every message waiting, as the event loop would.
@@ -71,8 +67,8 @@ class WinWindowTest : public ::testing::Test {
     for (const char c : keys) Press(target, 0, static_cast<wchar_t>(c));
   }
 
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
+  // Start-up reads and writes settings.dat in the working folder.
+  std::unique_ptr<ScratchFolder> folder_;
   std::unique_ptr<WinMainWindow> window_;
 };
 

@@ -43,10 +43,14 @@ void TBase::MenuAboutClick() {
                    "\rдата сборки 3 мая 2012");
 }
 
-void TBase::ChooseDecimals(int count) {
-  State.MathExactness = count;
+void TBase::ShowDecimals(int count) {
   View.CheckMenuItem(DecimalsMenuItem(count));
   View.SetCaption(Control::LabelMathExactness, "(" + std::to_string(count) + ")");
+}
+
+void TBase::ChooseDecimals(int count) {
+  State.MathExactness = count;
+  ShowDecimals(count);
   SaveSettings();
 }
 

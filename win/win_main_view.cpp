@@ -7,17 +7,7 @@
 #include <string>
 
 #include "win/utf.h"
-
-namespace {
-
-std::wstring WindowText(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-}  // namespace
+#include "win/window_text.h"
 
 void ShowModalMessage(HWND owner, std::string_view text) {
   // A message box breaks lines at CR LF.

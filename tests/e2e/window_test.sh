@@ -31,21 +31,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# Runs a command every tenth of a second until it succeeds, at most N times.
-retry() {
-  local tries=$1 i
-  shift
-  for ((i = 0; i < tries; i++)); do
-    "$@" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # An X server on a display number of its own choosing, which it writes to
 # the file behind descriptor 3 once it is ready.
@@ -99,9 +85,6 @@ sleep 0.3
 for _ in 1 2 3 4 5 6; do xdotool key Down; done
 xdotool key Return
 
-settings_are() {
-  [ "$(od -An -tx1 -v settings.dat | tr -d ' \n')" = "$1" ]
-}
 seven_decimals=00000000000000000000000000001c40000000000000f03f
 retry 50 settings_are "$seven_decimals" ||
   fail "settings.dat holds $(od -An -tx1 -v settings.dat | tr -d ' \n')"
@@ -128,15 +111,7 @@ quit_through_menu() {
   click 30 "$menu_bar_y"
   sleep 0.3
   xdotool key Down Return
-  for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "$1: the program did not end after Выход"
-  wait "$app_pid"
-  local status=$?
-  app_pid=
-  [ "$status" -eq 0 ] || fail "$1: the program ended with status $status"
+  expect_normal_exit "$1"
 }
 
 # Nothing more is written at exit.

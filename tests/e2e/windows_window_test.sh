@@ -47,21 +47,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# Runs a command every tenth of a second until it succeeds, at most N times.
-retry() {
-  local tries=$1 i
-  shift
-  for ((i = 0; i < tries; i++)); do
-    "$@" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # An X server on the first free display number.
 for number in $(seq 90 199); do
@@ -137,9 +123,6 @@ for _ in 1 2 3 4 5 6; do
 done
 xdotool key Return
 
-settings_are() {
-  [ "$(od -An -tx1 -v settings.dat | tr -d ' \n')" = "$1" ]
-}
 seven_decimals=00000000000000000000000000001c40000000000000f03f
 retry 50 settings_are "$seven_decimals" ||
   fail "settings.dat holds $(od -An -tx1 -v settings.dat | tr -d ' \n')"
@@ -171,15 +154,7 @@ sleep 0.3
 xdotool key Down
 sleep 0.3
 xdotool key Return
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Выход"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_normal_exit "the first run"
 settings_are "$seven_decimals" || fail "settings.dat changed at exit"
 
 echo "PASS: screenshot in $screenshot"

@@ -15,15 +15,9 @@
 #include "tests/support/scratch_folder.h"
 #include "win/utf.h"
 #include "win/win_main_window.h"
+#include "win/window_text.h"
 
 namespace {
-
-std::wstring TextOf(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 class WinWindowTest : public ::testing::Test {
  protected:
@@ -53,7 +47,7 @@ class WinWindowTest : public ::testing::Test {
     if (found == nullptr) throw std::runtime_error(std::string("no control ") + name);
     return *found;
   }
-  std::string Display() { return Utf8(TextOf(Control("EditIndication").hwnd)); }
+  std::string Display() { return Utf8(WindowText(Control("EditIndication").hwnd)); }
   // A key press as the keyboard makes it: key down, then its character.
   void Press(HWND target, WPARAM virtualKey, wchar_t character) {
     PostMessageW(target, WM_KEYDOWN, virtualKey, 1);
@@ -105,13 +99,13 @@ TEST_F(WinWindowTest, KeysWithoutCaptionAreReadOutByTheirHint) {
     const DescribedControl& d = *control.described;
     if (d.kind != ControlKind::Key || !d.caption.empty() || !control.caption.empty()) continue;
     SCOPED_TRACE(std::string(d.name));
-    EXPECT_FALSE(TextOf(control.hwnd).empty());
-    EXPECT_EQ(Utf8(TextOf(control.hwnd)), d.accessibleName.empty() ? d.hint : d.accessibleName);
+    EXPECT_FALSE(WindowText(control.hwnd).empty());
+    EXPECT_EQ(Utf8(WindowText(control.hwnd)), d.accessibleName.empty() ? d.hint : d.accessibleName);
     ++pictureOnly;
   }
   EXPECT_EQ(pictureOnly, 17);
   // Start-up gives the decimal key its caption, which it then reads out.
-  EXPECT_EQ(TextOf(Control("BitBtnNumberDecimalDigit").hwnd), L".");
+  EXPECT_EQ(WindowText(Control("BitBtnNumberDecimalDigit").hwnd), L".");
 }
 
 TEST(WinPictures, TheIconAndEveryPictureAreInTheProgram) {
@@ -179,13 +173,13 @@ TEST_F(WinWindowTest, TypedCharactersReachTheCalculatorOnce) {
   SetFocus(first);
   Type(first, "5");
   EXPECT_EQ(Display(), "12");
-  EXPECT_EQ(TextOf(first), L"5");
+  EXPECT_EQ(WindowText(first), L"5");
   // The quadratic's edits pass them to the calculator as well.
   const HWND c = Control("EditcQuadratic").hwnd;
   SetFocus(c);
   Type(c, "3");
   EXPECT_EQ(Display(), "123");
-  EXPECT_EQ(TextOf(c), L"3");
+  EXPECT_EQ(WindowText(c), L"3");
 }
 
 TEST_F(WinWindowTest, EnterIsEqualsAndDoesNotPressTheFocusedKey) {
@@ -223,7 +217,7 @@ TEST_F(WinWindowTest, DecimalsMenuIsARadioGroup) {
   EXPECT_FALSE(GetMenuState(four.menu, four.id, MF_BYCOMMAND) & MF_CHECKED);
   const WinControl& radians = Control("MenuItemUnitofAngle1");
   EXPECT_TRUE(GetMenuState(radians.menu, radians.id, MF_BYCOMMAND) & MF_CHECKED);
-  EXPECT_EQ(TextOf(Control("LabelMathExactness").hwnd), L"(7)");
+  EXPECT_EQ(WindowText(Control("LabelMathExactness").hwnd), L"(7)");
 }
 
 TEST_F(WinWindowTest, AnyChangeOfSizePutsTheWindowBack) {
@@ -273,7 +267,7 @@ TEST_F(WinWindowTest, AppendingStaysAsQuickWithAHundredThousandLines) {
   constexpr int kAppends = 20;
   const double early = appendSeconds(kAppends, 0);
   // The memo is filled up to 100,000 lines at once, then appended to again.
-  std::wstring history = TextOf(memo);
+  std::wstring history = WindowText(memo);
   for (int i = kAppends; i < 100000; ++i)
     history += L"\r\n12.0000 плюс 3.0000 = " + std::to_wstring(i);
   const auto reset = std::chrono::steady_clock::now();
@@ -290,7 +284,7 @@ TEST_F(WinWindowTest, AppendingStaysAsQuickWithAHundredThousandLines) {
   EXPECT_LT(late * 5, resetSeconds);
   EXPECT_LT(late, 0.3);
   EXPECT_EQ(SendMessageW(memo, EM_GETLINECOUNT, 0, 0), 2 + 100000 + kAppends);
-  const std::wstring text = TextOf(memo);
+  const std::wstring text = WindowText(memo);
   EXPECT_TRUE(text.starts_with(L"Здесь буду отображены \r\nоперации вычислений\r\n12.0000 плюс"));
   EXPECT_TRUE(text.ends_with(L"\r\n12.0000 плюс 3.0000 = 100019"));
 }

@@ -112,26 +112,6 @@ std::string WellFormedNumber(Chooser& chooser) {
   return text;
 }
 
-std::string CodePoint(char32_t c) {
-  std::string text;
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (c >> 18));
-    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return text;
-}
-
 char32_t AnyCharacter(Chooser& chooser) {
   switch (chooser.Below(6)) {
     case 0: return U'0' + chooser.Below(10);
@@ -222,7 +202,7 @@ std::uint32_t RandomChooser::Below(std::uint32_t count) {
 std::string RandomChooser::FreeText() {
   std::string text;
   const std::uint32_t length = Below(4) == 0 ? Below(300) : Below(40);
-  for (std::uint32_t i = 0; i < length; ++i) text += CodePoint(AnyCharacter(*this));
+  for (std::uint32_t i = 0; i < length; ++i) text += Utf8Encode(AnyCharacter(*this));
   return text;
 }
 

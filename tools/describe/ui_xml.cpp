@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "core/utf8.h"
+
 std::string_view XmlElement::Attribute(std::string_view key) const {
   for (const auto& [attributeName, value] : attributes) {
     if (attributeName == key) return value;
@@ -83,24 +85,6 @@ class Reader {
     return std::string(text_.substr(start, position_ - start));
   }
 
-  static void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-
   // Text up to the given character, with its references resolved.
   std::string Text(char end) {
     std::string out;
@@ -137,7 +121,7 @@ class Reader {
         if (digits.empty() || used != digits.size() || code == 0 || code > 0x10FFFF) {
           Fail("bad character reference");
         }
-        AppendUtf8(out, static_cast<std::uint32_t>(code));
+        out += Utf8Encode(static_cast<char32_t>(code));
       } else {
         Fail("unknown entity &" + std::string(entity) + ";");
       }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/window_captions.h"
+#include "shell/described_controls.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/tbase.h"
-#include "tools/describe/described_controls.h"
+#include "shell/described_controls.h"
 #include "win/pictures.h"
 
 // One control of the window, created from its row of the description.

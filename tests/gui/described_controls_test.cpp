@@ -3,7 +3,7 @@
 // from the same description: every row is a control of that window with the
 // same kind, parent, place, caption, hint, font, picture, tab stop and flags,
 // and every control of the window has its row.
-#include "tools/describe/described_controls.h"
+#include "shell/described_controls.h"
 
 #include <gtest/gtest.h>
 

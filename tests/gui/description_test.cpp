@@ -25,7 +25,7 @@
 
 #include "app/window_description.h"
 #include "app/window_fonts.h"
-#include "tools/window_captions.h"
+#include "shell/described_controls.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-// undracalc-describe-window UI CAPTIONS_CPP CONTROLS_CPP PICTURES_TXT: turns
-// the window description into the sources built from it, so that a change to
-// the window is made once, in the description:
-//   CAPTIONS_CPP  the captions of labels, keys and menus that the replay
-//                 player's recording view starts from (DescribedCaption);
+// undracalc-describe-window UI CONTROLS_CPP PICTURES_TXT: turns the window
+// description into the sources built from it, so that a change to the window
+// is made once, in the description:
 //   CONTROLS_CPP  the table of every control (DescribedControls) that the
-//                 Windows window is built from;
+//                 Windows window is built from and the recording view starts
+//                 from;
 //   PICTURES_TXT  each picture with the size it is drawn at, one "NAME SIZE"
 //                 a line, for the pictures drawn at build time.
 // Runs on the build machine; needs nothing but the standard library.
@@ -39,28 +38,6 @@ std::string Literal(std::string_view text) {
   return out + "\"";
 }
 
-std::string Captions(const std::vector<UiControl>& controls) {
-  std::ostringstream out;
-  out << kBanner << "#include \"tools/window_captions.h\"\n\n"
-      << "#include <array>\n#include <utility>\n\nnamespace {\n\n"
-      << "using Caption = std::pair<std::string_view, std::string_view>;\n\n"
-      << "constexpr auto kCaptions = std::to_array<Caption>({\n";
-  for (const UiControl& control : controls) {
-    if (HasCaption(control.kind)) {
-      out << "    {" << Literal(control.name) << ", " << Literal(control.caption) << "},\n";
-    }
-  }
-  out << "});\n\n}  // namespace\n\n"
-      << "std::optional<std::string_view> DescribedCaption(std::string_view control) {\n"
-      << "  for (const auto& [name, caption] : kCaptions) {\n"
-      << "    if (name == control) return caption;\n  }\n  return std::nullopt;\n}\n\n"
-      << "std::vector<std::string_view> ControlsWithDescribedCaptions() {\n"
-      << "  std::vector<std::string_view> names;\n"
-      << "  for (const auto& [name, caption] : kCaptions) names.push_back(name);\n"
-      << "  return names;\n}\n";
-  return out.str();
-}
-
 // The size a picture is drawn at: the control's own, or a menu's 16 pixels.
 int PictureSize(const UiControl& control) {
   if (control.pictureSize > 0) return control.pictureSize;
@@ -69,17 +46,21 @@ int PictureSize(const UiControl& control) {
 
 std::string Controls(const std::vector<UiControl>& controls) {
   std::ostringstream out;
-  out << kBanner << "#include \"tools/describe/described_controls.h\"\n\n#include <array>\n\n"
+  out << kBanner << "#include \"shell/described_controls.h\"\n\n#include <array>\n\n"
       << "namespace {\n\nusing namespace control_flags;\n\n"
       << "constexpr auto kControls = std::to_array<DescribedControl>({\n";
   for (const UiControl& c : controls) {
-    out << "    {" << Literal(c.name) << ", ControlKind::" << KindName(c.kind) << ", "
-        << Literal(c.parent) << ", " << c.left << ", " << c.top << ", " << c.width << ", "
-        << c.height << ",\n     " << Literal(c.caption) << ", " << Literal(c.hint) << ", "
-        << Literal(c.accessibleName) << ",\n     " << c.fontPixelSize << ", "
-        << Literal(c.fontFamily) << ", " << Literal(c.picture) << ", "
-        << (c.picture.empty() ? 0 : PictureSize(c)) << ", " << c.tabOrder << ", " << c.flags
-        << "u, " << c.minimum << ", " << c.maximum << ", " << c.value << ", " << c.group << "},\n";
+    out << "    {.name = " << Literal(c.name) << ", .kind = ControlKind::" << KindName(c.kind)
+        << ", .parent = " << Literal(c.parent) << ",\n     .left = " << c.left
+        << ", .top = " << c.top << ", .width = " << c.width << ", .height = " << c.height
+        << ",\n     .caption = " << Literal(c.caption) << ",\n     .hint = " << Literal(c.hint)
+        << ",\n     .accessibleName = " << Literal(c.accessibleName)
+        << ",\n     .fontPixelSize = " << c.fontPixelSize
+        << ", .fontFamily = " << Literal(c.fontFamily) << ", .picture = " << Literal(c.picture)
+        << ", .pictureSize = " << (c.picture.empty() ? 0 : PictureSize(c))
+        << ",\n     .tabOrder = " << c.tabOrder << ", .flags = " << c.flags
+        << "u, .minimum = " << c.minimum << ", .maximum = " << c.maximum << ", .value = " << c.value
+        << ", .group = " << c.group << "},\n";
   }
   out << "});\n\n}  // namespace\n\n"
       << "std::span<const DescribedControl> DescribedControls() { return kControls; }\n";
@@ -115,8 +96,8 @@ bool Write(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr << "usage: undracalc-describe-window UI CAPTIONS_CPP CONTROLS_CPP PICTURES_TXT\n";
+  if (argc != 4) {
+    std::cerr << "usage: undracalc-describe-window UI CONTROLS_CPP PICTURES_TXT\n";
     return 2;
   }
   std::ifstream ui(argv[1], std::ios::binary);
@@ -128,9 +109,8 @@ int main(int argc, char** argv) {
   }
   try {
     const std::vector<UiControl> controls = ReadUiControls(text.str());
-    const std::pair<const char*, std::string> outputs[] = {{argv[2], Captions(controls)},
-                                                           {argv[3], Controls(controls)},
-                                                           {argv[4], Pictures(controls)}};
+    const std::pair<const char*, std::string> outputs[] = {{argv[2], Controls(controls)},
+                                                           {argv[3], Pictures(controls)}};
     for (const auto& [path, content] : outputs) {
       if (!Write(path, content)) {
         std::cerr << "undracalc-describe-window: cannot write " << path << '\n';

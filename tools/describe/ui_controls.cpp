@@ -284,11 +284,6 @@ std::vector<UiControl> ReadUiControls(std::string_view uiText) {
   return Collector(root).Take();
 }
 
-bool HasCaption(ControlKind kind) {
-  return kind == ControlKind::Label || kind == ControlKind::Key || kind == ControlKind::Menu ||
-         kind == ControlKind::MenuItem;
-}
-
 std::string_view KindName(ControlKind kind) {
   switch (kind) {
     case ControlKind::Window: return "Window";

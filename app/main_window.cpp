@@ -10,7 +10,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
-#include <exception>
 #include <optional>
 #include <utility>
 
@@ -19,7 +18,6 @@
 #include "app/qt_main_view.h"
 #include "app/qt_text.h"
 #include "app/window_fonts.h"
-#include "core/handler_table.h"
 #include "core/tbase.h"
 #include "ui_main_window.h"
 
@@ -28,11 +26,6 @@
 static void LoadPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace {
-
-constexpr std::string_view kResizeHandler = "FormResize";
-constexpr QLatin1String kClickEvent("Click");
-constexpr char32_t kEnter = 13;
-constexpr char32_t kBackspace = 8;
 
 // The description asks for Verdana and Courier New; where they are not
 // installed, the DejaVu faces of the same build stand in.
@@ -98,17 +91,18 @@ MainWindow::MainWindow(QWidget* parent)
   ShowPictureAlone(*ui_->BitBtnQuadratic);
 
   view_ = std::make_unique<QtMainView>(*this);
-  problems_ << view_->MissingControls();
   calculator_ = std::make_unique<TBase>(*view_);
-  BindHandlers();
+  bindings_ = std::make_unique<WindowBindings>(
+      *calculator_,
+      [this](std::string_view text) {
+        QMessageBox::critical(this, windowTitle(), ToQString(text));
+      },
+      [this](std::string_view name) { return FindControl(*this, name) != nullptr; });
+  ConnectClicks();
 
   // The memory key reacts when a mouse button goes down on it.
-  memoryKey_ = findChild<QWidget*>(QStringLiteral("BitBtn1"));
-  if (memoryKey_ != nullptr) {
-    memoryKey_->installEventFilter(this);
-  } else {
-    problems_ << QStringLiteral("BitBtn1MouseDown: no control BitBtn1");
-  }
+  memoryKey_ = qobject_cast<QWidget*>(FindControl(*this, ControlName(Control::BitBtn1)));
+  if (memoryKey_ != nullptr) memoryKey_->installEventFilter(this);
   // Key preview: every typed character reaches FormKeyPress before the
   // control that has the focus.
   qApp->installEventFilter(new EventForwarder(this, [this](QObject* watched, QEvent* event) {
@@ -116,53 +110,27 @@ MainWindow::MainWindow(QWidget* parent)
            PreviewKey(watched, static_cast<const QKeyEvent&>(*event));
   }));
 
-  Run([this] { calculator_->FormCreate(); });
-  for (const QString& problem : std::as_const(problems_)) qWarning("%s", qPrintable(problem));
+  bindings_->Create();
+  for (const std::string& problem : BindingProblems()) qWarning("%s", problem.c_str());
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::BindHandlers() {
-  for (const HandlerEntry& entry : HandlerTable()) {
-    if (entry.name == kResizeHandler) continue;
-    const QString handler = ToQString(entry.name);
-    if (!handler.endsWith(kClickEvent)) {
-      problems_ << handler + QStringLiteral(": not a click handler");
-      continue;
+void MainWindow::ConnectClicks() {
+  for (const ClickBinding& binding : bindings_->Clicks()) {
+    QObject* control = FindControl(*this, binding.control->name);
+    const auto click = [this, &binding] { bindings_->Click(binding); };
+    if (auto* key = qobject_cast<QAbstractButton*>(control)) {
+      connect(key, &QAbstractButton::clicked, this, click);
+    } else if (auto* item = qobject_cast<QAction*>(control)) {
+      connect(item, &QAction::triggered, this, click);
     }
-    const QString control = handler.chopped(kClickEvent.size());
-    const QList<QAbstractButton*> keys = findChildren<QAbstractButton*>(control);
-    const QList<QAction*> items = findChildren<QAction*>(control);
-    if (keys.size() + items.size() != 1) {
-      problems_ << QStringLiteral("%1: %2 controls named %3")
-                       .arg(handler)
-                       .arg(keys.size() + items.size())
-                       .arg(control);
-      continue;
-    }
-    const auto method = entry.method;
-    const auto call = [this, method] { Run([this, method] { (calculator_.get()->*method)(); }); };
-    if (!keys.isEmpty()) {
-      connect(keys.front(), &QAbstractButton::clicked, this, call);
-    } else {
-      connect(items.front(), &QAction::triggered, this, call);
-    }
-  }
-}
-
-void MainWindow::Run(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& failure) {
-    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(failure.what()));
-  } catch (...) {
-    QMessageBox::critical(this, windowTitle(), QStringLiteral("Непредвиденная ошибка"));
   }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  ApplyResizeRule();
+  bindings_->Resize();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -172,17 +140,8 @@ void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange &&
       (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    ApplyResizeRule();
+    bindings_->Resize();
   }
-}
-
-void MainWindow::ApplyResizeRule() {
-  // FormResize sets the size itself: the resize that causes is not handled
-  // again.
-  if (resizing_) return;
-  resizing_ = true;
-  Run([this] { calculator_->FormResize(); });
-  resizing_ = false;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -204,7 +163,7 @@ bool MainWindow::PreviewKey(QObject* receiver, const QKeyEvent& event) {
   if (receiver != (focused != nullptr ? focused : this)) return false;
   std::optional<char32_t> key = TypedCharacter(event);
   if (!key) return false;
-  Run([this, &key] { calculator_->FormKeyPress(*key); });
+  bindings_->KeyPress(*key);
   // Enter does what the key map says and no more: a key with the focus would
   // click itself on it as well (the solve key, as the window's default key).
   if (*key == kEnter && qobject_cast<QAbstractButton*>(receiver) != nullptr) return true;
@@ -220,5 +179,5 @@ void MainWindow::MemoryKeyDown(const QMouseEvent& event) {
     case Qt::MiddleButton: button = MouseButton::Middle; break;
     default: return;
   }
-  Run([this, button] { calculator_->BitBtn1MouseDown(button); });
+  bindings_->MemoryKeyDown(button);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QStringList>
-#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/window_bindings.h"
 
 class QtMainView;
-class TBase;
 
 namespace Ui {
 class MainWindow;
@@ -25,10 +26,9 @@ class MainWindow : public QMainWindow {
 
   TBase& Calculator() { return *calculator_; }
 
-  // What did not match between the window and the calculator: a handler
-  // with no control of its name, a control the calculator addresses that the
-  // window lacks. Empty for a complete window.
-  const QStringList& BindingProblems() const { return problems_; }
+  // What did not match between the window and the calculator; empty for a
+  // complete window.
+  const std::vector<std::string>& BindingProblems() const { return bindings_->Problems(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -36,17 +36,13 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BindHandlers();
-  void ApplyResizeRule();
+  void ConnectClicks();
   bool PreviewKey(QObject* receiver, const QKeyEvent& event);
   void MemoryKeyDown(const QMouseEvent& event);
-  // Runs a handler; whatever escapes it is shown, never thrown further.
-  void Run(const std::function<void()>& handler);
 
   std::unique_ptr<Ui::MainWindow> ui_;
   std::unique_ptr<QtMainView> view_;
   std::unique_ptr<TBase> calculator_;
+  std::unique_ptr<WindowBindings> bindings_;
   QWidget* memoryKey_ = nullptr;
-  QStringList problems_;
-  bool resizing_ = false;
 };

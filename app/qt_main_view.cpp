@@ -19,41 +19,27 @@ namespace {
 
 std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
-std::size_t InverseIndex(Control key) {
-  return static_cast<std::size_t>(std::find(kInverseKeys.begin(), kInverseKeys.end(), key) -
-                                  kInverseKeys.begin());
-}
-
 }  // namespace
 
-template <typename T>
-T* QtMainView::Find(const char* name) {
-  T* found = window_.findChild<T*>(QLatin1String(name));
-  if (found == nullptr) missing_ << QLatin1String(name);
-  return found;
+QObject* FindControl(const QMainWindow& window, std::string_view name) {
+  const QString objectName = ToQString(name);
+  if (auto* widget = window.findChild<QWidget*>(objectName)) return widget;
+  return window.findChild<QAction*>(objectName);
 }
 
 QtMainView::QtMainView(QMainWindow& window) : window_(window) {
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const std::string_view name = ControlName(static_cast<Control>(i));
-    const QString objectName = ToQString(name);
-    QObject* found = window.findChild<QWidget*>(objectName);
-    if (found == nullptr) found = window.findChild<QAction*>(objectName);
-    if (found == nullptr) missing_ << objectName;
-    controls_[i] = found;
+    controls_[i] = FindControl(window, ControlName(static_cast<Control>(i)));
   }
-  shiftLabel_ = Find<QLabel>("LabelShift");
-  shiftKey_ = Find<QAbstractButton>("BitBtnShift");
-  memo_ = Find<QPlainTextEdit>("MemoCalculus");
 
   // A key whose description hides its picture ("glyphShowMode" never) shows
   // its caption only until the picture is asked for.
   for (const Control key : kInverseKeys) {
     QAbstractButton* button = Key(key);
     if (button == nullptr) continue;
-    inversePictures_[InverseIndex(key)] = button->icon();
-    plainNames_[InverseIndex(key)] = button->accessibleName();
-    inverseNames_[InverseIndex(key)] = button->property("inverseAccessibleName").toString();
+    inversePictures_[InverseKeyIndex(key)] = button->icon();
+    plainNames_[InverseKeyIndex(key)] = button->accessibleName();
+    inverseNames_[InverseKeyIndex(key)] = button->property("inverseAccessibleName").toString();
     if (button->property("glyphShowMode").toString() == QLatin1String("never")) {
       button->setIcon(QIcon());
     }
@@ -97,7 +83,9 @@ void QtMainView::SetCaption(Control control, std::string_view caption) {
 }
 
 void QtMainView::AppendHistoryLine(std::string_view line) {
-  if (memo_ != nullptr) memo_->appendPlainText(ToQString(line));
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(Object(Control::MemoCalculus))) {
+    memo->appendPlainText(ToQString(line));
+  }
 }
 
 void QtMainView::ShowMessage(std::string_view text) {
@@ -124,12 +112,12 @@ int QtMainView::SpinValue(Control spin) const {
 }
 
 void QtMainView::SetShiftLabelVisible(bool visible) {
-  if (shiftLabel_ != nullptr) shiftLabel_->setVisible(visible);
-  if (shiftKey_ != nullptr) SetKeyChecked(*shiftKey_, visible);
+  if (QWidget* label = Widget(Control::LabelShift)) label->setVisible(visible);
+  if (QAbstractButton* key = Key(Control::BitBtnShift)) SetKeyChecked(*key, visible);
 }
 
 void QtMainView::SetInversePictureVisible(Control key, bool visible) {
-  const std::size_t index = InverseIndex(key);
+  const std::size_t index = InverseKeyIndex(key);
   QAbstractButton* button = Key(key);
   if (button == nullptr || index >= inversePictures_.size()) return;
   button->setIcon(visible ? inversePictures_[index] : QIcon());

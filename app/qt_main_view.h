@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QIcon>
-#include <QStringList>
+#include <QString>
 #include <array>
 
 #include "core/main_view.h"
@@ -16,14 +16,11 @@ class QWidget;
 
 // MainView over the real widgets of the window, found by their object names.
 // It draws nothing of its own: every operation sets a property of a control
-// that the window description created.
+// that the window description created. The operations skip a missing
+// control (the window's bindings report it).
 class QtMainView : public MainView {
  public:
   explicit QtMainView(QMainWindow& window);
-
-  // Controls the logic addresses that the window lacks; empty for a complete
-  // window. The operations skip a missing control.
-  const QStringList& MissingControls() const { return missing_; }
 
   std::string EditText(Control edit) const override;
   void SetEditText(Control edit, std::string_view text) override;
@@ -43,8 +40,6 @@ class QtMainView : public MainView {
   void CloseWindow() override;
 
  private:
-  template <typename T>
-  T* Find(const char* name);
   QObject* Object(Control control) const;
   QWidget* Widget(Control control) const;
   QLineEdit* Edit(Control control) const;
@@ -52,14 +47,14 @@ class QtMainView : public MainView {
 
   QMainWindow& window_;
   std::array<QObject*, kControlCount> controls_{};
-  QLabel* shiftLabel_ = nullptr;
-  QAbstractButton* shiftKey_ = nullptr;
-  QPlainTextEdit* memo_ = nullptr;
   // The inverse pictures of the twelve keys of the page "Геометрия", kept
   // here while the keys show their captions only.
   std::array<QIcon, kInverseKeys.size()> inversePictures_;
   // What a screen reader calls those keys with Shift off and on.
   std::array<QString, kInverseKeys.size()> plainNames_;
   std::array<QString, kInverseKeys.size()> inverseNames_;
-  QStringList missing_;
 };
+
+// The window's control of an object name: a widget or a menu item (an
+// action); null when it has none.
+QObject* FindControl(const QMainWindow& window, std::string_view name);

@@ -2,10 +2,10 @@
 
 #include <QSpinBox>
 
-// The window's spin edits (TSpinEdit): a typed whole number outside the
-// limits is read as the nearest limit, and an empty text keeps the last
-// value; the box then shows the value used. A plain QSpinBox refuses such
-// text and silently puts its previous value back.
+// The window's spin edits (TSpinEdit): what is typed is read by the spin
+// edits' one rule (SpinEditValue), and the box then shows the value used. A
+// plain QSpinBox refuses a number beyond its limits and silently puts its
+// previous value back.
 class SpinEdit : public QSpinBox {
   Q_OBJECT
 

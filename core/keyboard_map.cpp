@@ -12,9 +12,6 @@ constexpr std::array<Control, 6> kOwnKeyboardControls = {Control::EditA1Arithmet
                                                          Control::EditqGeometricSeries,
                                                          Control::SpinEditnGeometricSeries};
 
-constexpr char32_t kBackspace = 8;
-constexpr char32_t kEnter = 13;
-
 }  // namespace
 
 void TBase::FormKeyPress(char32_t& key) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
-// The controls of the window that the logic addresses, named as in the window
-// description. Only these are reachable from the handlers.
+// The controls of the window that the logic or a window addresses, named as in
+// the window description. Only these are reachable from the handlers, and no
+// window looks up another one by name. The groups' order is relied on by the
+// helpers below it; the checks beside them keep it true.
 enum class Control {
   // The display and the edits of the problem pages.
   EditIndication,
@@ -48,6 +50,12 @@ enum class Control {
   BitBtnaxxQuadratic,
   // The key Enter gives the focus to.
   BitBtnEqual,
+  // Controls only the windows address: Shift's label and key, the history
+  // and the memory key, which takes mouse buttons down rather than clicks.
+  LabelShift,
+  BitBtnShift,
+  MemoCalculus,
+  BitBtn1,
   // Radio items of the decimals menu (group 1) and the angle-unit menu (group 2).
   MenuIMathExactness1,
   MenuIMathExactness2,
@@ -71,8 +79,33 @@ inline constexpr std::size_t kControlCount =
 std::string_view ControlName(Control control);
 std::optional<Control> ControlByName(std::string_view name);
 
-// The item of the decimals menu whose caption is count (1 to 10).
-inline Control DecimalsMenuItem(int count) {
+namespace control_order {
+constexpr int Offset(Control from, Control to) {
+  return static_cast<int>(to) - static_cast<int>(from);
+}
+}  // namespace control_order
+
+// The display and the edits of the problem pages.
+constexpr bool IsEdit(Control control) {
+  return control >= Control::EditIndication && control <= Control::EditcQuadratic;
+}
+
+// The spin edits, and a spin edit's place among them.
+inline constexpr std::array<Control, 2> kSpinEdits = {Control::SpinEditnArithmeticalProgression,
+                                                      Control::SpinEditnGeometricSeries};
+constexpr bool IsSpinEdit(Control control) {
+  return control >= kSpinEdits.front() && control <= kSpinEdits.back();
+}
+constexpr std::size_t SpinEditIndex(Control spin) {
+  return static_cast<std::size_t>(control_order::Offset(kSpinEdits.front(), spin));
+}
+
+// The items of the decimals menu, whose captions are 1 to 10.
+constexpr bool IsDecimalsItem(Control item) {
+  return item >= Control::MenuIMathExactness1 && item <= Control::MenuIMathExactness10;
+}
+// The item whose caption is count (1 to 10).
+constexpr Control DecimalsMenuItem(int count) {
   return static_cast<Control>(static_cast<int>(Control::MenuIMathExactness1) + count - 1);
 }
 
@@ -81,6 +114,30 @@ inline constexpr std::array<Control, 12> kInverseKeys = {
     Control::BitBtnSin, Control::BitBtnCos,   Control::BitBtnTg,   Control::BitBtnCtg,
     Control::BitBtnSec, Control::BitBtnCosec, Control::BitBtnSh,   Control::BitBtnCh,
     Control::BitBtnTh,  Control::BitBtnCth,   Control::BitBtnSech, Control::BitBtnCsch};
+// A key's place among them; kInverseKeys.size() for another control.
+constexpr std::size_t InverseKeyIndex(Control key) {
+  const int offset = control_order::Offset(kInverseKeys.front(), key);
+  return offset >= 0 && offset < static_cast<int>(kInverseKeys.size())
+             ? static_cast<std::size_t>(offset)
+             : kInverseKeys.size();
+}
+
+namespace control_order {
+constexpr bool Consecutive(const auto& controls) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (Offset(controls.front(), controls[i]) != static_cast<int>(i)) return false;
+  }
+  return true;
+}
+static_assert(Offset(Control::EditIndication, Control::EditcQuadratic) == 7,
+              "the display and the seven edits of the problem pages, one after another");
+static_assert(Consecutive(kSpinEdits), "the spin edits stand together");
+static_assert(Offset(Control::MenuIMathExactness1, Control::MenuIMathExactness10) == 9,
+              "the ten decimals items stand together, in caption order");
+static_assert(Consecutive(kInverseKeys), "the inverse keys stand together, in update order");
+static_assert(Control::MenuItemUnitofAngle3 == static_cast<Control>(kControlCount - 1),
+              "the last control ends the list");
+}  // namespace control_order
 
 // The operations the handlers perform on the window. The logic never sees a
 // widget: the window implements this over its controls, the replay player and

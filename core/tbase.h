@@ -7,6 +7,10 @@
 // Mouse buttons as the memory key receives them.
 enum class MouseButton { Left, Right, Middle };
 
+// Characters of keys that type no visible one, as FormKeyPress reads them.
+inline constexpr char32_t kBackspace = 8;
+inline constexpr char32_t kEnter = 13;
+
 // The calculator: every event of the window calls one handler here, and the
 // handlers reach the window only through MainView. The sender of an event is
 // never read, so the handlers take none. Each group of handlers is defined in

@@ -3,27 +3,13 @@
 #include <algorithm>
 
 #include "shell/described_controls.h"
+#include "shell/spin_edit_text.h"
 
 namespace {
 
-constexpr int kSpinMinimum = 2;
-constexpr int kSpinMaximum = 9999;
-
-std::size_t SpinIndex(Control spin) {
-  return spin == Control::SpinEditnArithmeticalProgression ? 0 : 1;
-}
-
-bool IsEdit(Control control) {
-  return control >= Control::EditIndication && control <= Control::EditcQuadratic;
-}
-
-bool IsSpin(Control control) {
-  return control == Control::SpinEditnArithmeticalProgression ||
-         control == Control::SpinEditnGeometricSeries;
-}
-
-bool IsDecimalsItem(Control item) {
-  return item >= Control::MenuIMathExactness1 && item <= Control::MenuIMathExactness10;
+// The description's row of a control of the list.
+const DescribedControl& Described(Control control) {
+  return *FindDescribedControl(ControlName(control));
 }
 
 // A message on one output line: carriage returns and line feeds as escapes.
@@ -44,10 +30,10 @@ std::string OneLine(std::string_view text) {
 }  // namespace
 
 RecordingView::RecordingView(std::ostream& out) : out_(out) {
-  for (auto c = static_cast<int>(Control::EditIndication);
-       c <= static_cast<int>(Control::EditcQuadratic); ++c) {
-    edits_[static_cast<Control>(c)] = "";
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    if (IsEdit(static_cast<Control>(i))) edits_[static_cast<Control>(i)] = "";
   }
+  for (const Control spin : kSpinEdits) spins_[SpinEditIndex(spin)] = Described(spin).value;
 }
 
 std::string RecordingView::EditText(Control edit) const {
@@ -77,14 +63,13 @@ void RecordingView::CheckMenuItem(Control item) {
   (IsDecimalsItem(item) ? checkedDecimals_ : checkedUnit_) = item;
 }
 
-int RecordingView::SpinValue(Control spin) const { return spins_[SpinIndex(spin)]; }
+int RecordingView::SpinValue(Control spin) const { return spins_[SpinEditIndex(spin)]; }
 
 void RecordingView::SetShiftLabelVisible(bool visible) { shiftLabelVisible_ = visible; }
 
 void RecordingView::SetInversePictureVisible(Control key, bool visible) {
-  const auto* found = std::find(kInverseKeys.begin(), kInverseKeys.end(), key);
-  if (found != kInverseKeys.end()) {
-    inversePictures_[static_cast<std::size_t>(found - kInverseKeys.begin())] = visible;
+  if (const std::size_t index = InverseKeyIndex(key); index < inversePictures_.size()) {
+    inversePictures_[index] = visible;
   }
 }
 
@@ -118,9 +103,11 @@ void RecordingView::CloseWindow() {
 
 void RecordingView::TypeInto(Control edit, std::string_view text) { SetEditText(edit, text); }
 
-void RecordingView::SetSpin(Control spin, long long value) {
-  spins_[SpinIndex(spin)] =
-      static_cast<int>(std::clamp<long long>(value, kSpinMinimum, kSpinMaximum));
+bool RecordingView::TypeIntoSpin(Control spin, std::string_view text) {
+  const DescribedControl& described = Described(spin);
+  const std::optional<int> value = SpinEditValue(text, described.minimum, described.maximum);
+  if (value) spins_[SpinEditIndex(spin)] = *value;
+  return value.has_value();
 }
 
 void RecordingView::SetFocusedControl(std::string_view name) { focused_ = std::string(name); }
@@ -128,7 +115,7 @@ void RecordingView::SetFocusedControl(std::string_view name) { focused_ = std::s
 std::optional<std::string> RecordingView::Read(std::string_view control) const {
   if (const auto known = ControlByName(control)) {
     if (IsEdit(*known)) return EditText(*known);
-    if (IsSpin(*known)) return std::to_string(SpinValue(*known));
+    if (IsSpinEdit(*known)) return std::to_string(SpinValue(*known));
   }
   if (const auto set = captions_.find(control); set != captions_.end()) return set->second;
   if (const auto described = DescribedCaption(control)) return std::string(*described);

@@ -36,7 +36,10 @@ class RecordingView : public MainView {
 
   // What the user does to the window.
   void TypeInto(Control edit, std::string_view text);
-  void SetSpin(Control spin, long long value);
+  // Types text into a spin edit, which reads it as the window's spin edits
+  // do; false when it reads no number (the spin edit keeps its value).
+  bool TypeIntoSpin(Control spin, std::string_view text);
+  void SetSpin(Control spin, long long value) { TypeIntoSpin(spin, std::to_string(value)); }
   void SetFocusedControl(std::string_view name);  // empty: no control
 
   // What the user sees.
@@ -54,7 +57,7 @@ class RecordingView : public MainView {
   std::ostream& out_;
   std::map<Control, std::string> edits_;
   std::map<std::string, std::string, std::less<>> captions_;
-  std::array<int, 2> spins_ = {2, 2};
+  std::array<int, kSpinEdits.size()> spins_{};  // the described start values
   std::optional<Control> checkedDecimals_;
   std::optional<Control> checkedUnit_ = Control::MenuItemUnitofAngle1;
   bool shiftLabelVisible_ = false;

@@ -62,10 +62,6 @@ std::optional<char32_t> TypedCharacter(std::string_view text) {
   return code;
 }
 
-bool IsEditControl(Control control) {
-  return control >= Control::EditIndication && control <= Control::EditcQuadratic;
-}
-
 class Player {
  public:
   Player(std::ostream& out) : out_(out), view_(out), calculator_(view_) {
@@ -121,7 +117,7 @@ class Player {
     const std::size_t blank = rest.find(' ');
     if (blank == std::string_view::npos) return Rejection{"set needs CONTROL and TEXT"};
     const auto control = ControlByName(rest.substr(0, blank));
-    if (!control || !IsEditControl(*control)) {
+    if (!control || !IsEdit(*control)) {
       return Rejection{"not an edit: '" + std::string(rest.substr(0, blank)) + "'"};
     }
     view_.TypeInto(*control, rest.substr(blank + 1));
@@ -131,14 +127,13 @@ class Player {
   std::optional<Rejection> Spin(std::string_view rest) {
     const std::size_t blank = rest.find(' ');
     const auto control = ControlByName(rest.substr(0, blank));
-    if (!control || (*control != Control::SpinEditnArithmeticalProgression &&
-                     *control != Control::SpinEditnGeometricSeries)) {
+    if (!control || !IsSpinEdit(*control)) {
       return Rejection{"not a spin edit: '" + std::string(rest.substr(0, blank)) + "'"};
     }
-    const auto value =
-        blank == std::string_view::npos ? std::nullopt : WholeNumber(rest.substr(blank + 1));
-    if (!value) return Rejection{"spin needs a whole number"};
-    view_.SetSpin(*control, *value);
+    const std::string_view number =
+        blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    if (!WholeNumber(number)) return Rejection{"spin needs a whole number"};
+    view_.TypeIntoSpin(*control, number);
     return std::nullopt;
   }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "shell/spin_edit_text.h"
 #include "win/utf.h"
 #include "win/window_text.h"
 
@@ -25,8 +26,6 @@ WinMainView::WinMainView(HWND window, WindowControls& controls)
   for (std::size_t i = 0; i < kControlCount; ++i) {
     controls_of_[i] = controls.Find(ControlName(static_cast<Control>(i)));
   }
-  shiftLabel_ = controls.Find("LabelShift");
-  memo_ = controls.Find("MemoCalculus");
 }
 
 std::string WinMainView::EditText(Control edit) const {
@@ -67,8 +66,9 @@ void WinMainView::SetCaption(Control control, std::string_view caption) {
 }
 
 void WinMainView::AppendHistoryLine(std::string_view line) {
-  if (memo_ == nullptr || memo_->hwnd == nullptr) return;
-  const HWND memo = memo_->hwnd;
+  const WinControl* history = Of(Control::MemoCalculus);
+  if (history == nullptr || history->hwnd == nullptr) return;
+  const HWND memo = history->hwnd;
   // Only the new line goes in, at the end: the text before it is not set
   // again, so that a long history stays quick.
   const std::wstring text = L"\r\n" + Wide(line);
@@ -104,22 +104,20 @@ int WinMainView::SpinValue(Control spin) const {
   const WinControl* target = Of(spin);
   if (target == nullptr || target->arrows == nullptr) return 0;
   const DescribedControl& d = *target->described;
-  // A whole number in the edit counts, brought into the limits; anything
-  // else leaves the last value the arrows held.
-  const std::wstring text = WindowText(target->hwnd);
+  // What the edit holds counts, read by the spin edits' rule; otherwise the
+  // last value the arrows held.
+  const std::optional<int> typed =
+      SpinEditValue(Utf8(WindowText(target->hwnd)), d.minimum, d.maximum);
+  if (typed) return *typed;
   BOOL failed = FALSE;
-  int value = static_cast<int>(
+  const int value = static_cast<int>(
       SendMessageW(target->arrows, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
-  if (!text.empty() && text.size() < 10 &&
-      text.find_first_not_of(L"0123456789") == std::wstring::npos) {
-    value = std::stoi(text);
-  }
   return std::clamp(value, d.minimum, d.maximum);
 }
 
 void WinMainView::SetShiftLabelVisible(bool visible) {
-  if (shiftLabel_ != nullptr && shiftLabel_->hwnd != nullptr) {
-    ShowWindow(shiftLabel_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+  if (const WinControl* label = Of(Control::LabelShift); label != nullptr && label->hwnd) {
+    ShowWindow(label->hwnd, visible ? SW_SHOWNA : SW_HIDE);
   }
 }
 

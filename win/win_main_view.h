@@ -36,8 +36,6 @@ class WinMainView : public MainView {
   HWND window_;
   WindowControls& controls_;
   std::array<WinControl*, kControlCount> controls_of_{};
-  WinControl* shiftLabel_ = nullptr;
-  WinControl* memo_ = nullptr;
 };
 
 // A text of one or more lines in a modal message with one OK key, titled

@@ -2,19 +2,15 @@
 
 #include <commctrl.h>
 
-#include <exception>
 #include <optional>
 #include <string_view>
 
-#include "core/handler_table.h"
 #include "win/key_drawing.h"
 #include "win/utf.h"
 
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"UndracalcBase";
-constexpr std::string_view kResizeHandler = "FormResize";
-constexpr std::string_view kClickEvent = "Click";
 constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
@@ -44,55 +40,35 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) {
                           nullptr, instance, this);
   controls_ = std::make_unique<WindowControls>(hwnd_, pictures_);
   view_ = std::make_unique<WinMainView>(hwnd_, *controls_);
-  for (std::size_t i = 0; i < kControlCount; ++i) {
-    const std::string_view name = ControlName(static_cast<Control>(i));
-    if (controls_->Find(name) == nullptr) problems_.push_back(std::string(name) + ": no control");
-  }
   calculator_ = std::make_unique<TBase>(*view_);
-  BindHandlers();
+  bindings_ = std::make_unique<WindowBindings>(
+      *calculator_,
+      [this](std::string_view text) {
+        MessageBoxW(hwnd_, Wide(text).c_str(), Wide(controls_->Window().caption).c_str(),
+                    MB_OK | MB_ICONERROR);
+      },
+      [this](std::string_view name) { return controls_->Find(name) != nullptr; });
+  ConnectClicks();
 
   // The memory key reacts when a mouse button goes down on it.
-  if (WinControl* memory = controls_->Find("BitBtn1"); memory != nullptr && memory->hwnd) {
+  if (WinControl* memory = controls_->Find(ControlName(Control::BitBtn1));
+      memory != nullptr && memory->hwnd) {
     SetWindowLongPtrW(memory->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     memoryKeyProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         memory->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WinMainWindow::MemoryKeyProc)));
-  } else {
-    problems_.push_back("BitBtn1MouseDown: no control BitBtn1");
   }
 
   // The window's place and size as described, at its DPI.
   view_->SetBounds(base.width, base.height, base.left, base.top);
-  Run([this] { calculator_->FormCreate(); });
-  for (const std::string& problem : problems_) OutputDebugStringW(Wide(problem + "\n").c_str());
-}
-
-void WinMainWindow::BindHandlers() {
-  for (const HandlerEntry& entry : HandlerTable()) {
-    if (entry.name == kResizeHandler) continue;
-    if (!entry.name.ends_with(kClickEvent)) {
-      problems_.push_back(std::string(entry.name) + ": not a click handler");
-      continue;
-    }
-    const std::string_view name = entry.name.substr(0, entry.name.size() - kClickEvent.size());
-    WinControl* control = controls_->Find(name);
-    if (control == nullptr || (control->described->kind != ControlKind::Key &&
-                               control->described->kind != ControlKind::MenuItem)) {
-      problems_.push_back(std::string(entry.name) + ": no key or menu item " + std::string(name));
-      continue;
-    }
-    control->click = entry.method;
+  bindings_->Create();
+  for (const std::string& problem : BindingProblems()) {
+    OutputDebugStringW(Wide(problem + "\n").c_str());
   }
 }
 
-void WinMainWindow::Run(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& failure) {
-    MessageBoxW(hwnd_, Wide(failure.what()).c_str(),
-                Wide(DescribedControls().front().caption).c_str(), MB_OK | MB_ICONERROR);
-  } catch (...) {
-    MessageBoxW(hwnd_, L"Непредвиденная ошибка", Wide(DescribedControls().front().caption).c_str(),
-                MB_OK | MB_ICONERROR);
+void WinMainWindow::ConnectClicks() {
+  for (const ClickBinding& binding : bindings_->Clicks()) {
+    if (WinControl* control = controls_->Find(binding.control->name)) control->click = &binding;
   }
 }
 
@@ -122,18 +98,9 @@ bool WinMainWindow::PreviewKey(MSG& message) {
   // Windows delivers a character once, to the control with the focus (or the
   // window when none has it): every delivery is the first.
   char32_t key = static_cast<char32_t>(message.wParam);
-  Run([this, &key] { calculator_->FormKeyPress(key); });
+  bindings_->KeyPress(key);
   // The calculator took the character for itself: the control does not get it.
   return key == 0;
-}
-
-void WinMainWindow::ApplyResizeRule() {
-  // FormResize sets the size itself: the resize that causes is not handled
-  // again.
-  if (resizing_ || !calculator_) return;
-  resizing_ = true;
-  Run([this] { calculator_->FormResize(); });
-  resizing_ = false;
 }
 
 void WinMainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -143,8 +110,7 @@ void WinMainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (control == nullptr) return;  // the dialog manager's OK and Cancel
   const bool fromMenu = lParam == 0 && code == 0;
   if ((fromMenu || code == BN_CLICKED) && control->click != nullptr) {
-    const auto method = control->click;
-    Run([this, method] { (calculator_.get()->*method)(); });
+    bindings_->Click(*control->click);
   } else if (code == EN_KILLFOCUS && control->arrows != nullptr) {
     // A spin edit shows the value it holds once the focus leaves it.
     const int value = view_->SpinValue(*ControlByName(control->described->name));
@@ -177,7 +143,7 @@ LRESULT CALLBACK WinMainWindow::MemoryKeyProc(HWND hwnd, UINT message, WPARAM wP
     case WM_MBUTTONDBLCLK: button = MouseButton::Middle; break;
     default: break;
   }
-  if (button) self->Run([self, &button] { self->calculator_->BitBtn1MouseDown(*button); });
+  if (button) self->bindings_->MemoryKeyDown(*button);
   return CallWindowProcW(self->memoryKeyProc_, hwnd, message, wParam, lParam);
 }
 
@@ -202,7 +168,8 @@ LRESULT WinMainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == SIZE_MINIMIZED) break;
       // Maximised is a change of size like any other, back to the window's own.
       if (wParam == SIZE_MAXIMIZED) ShowWindow(hwnd_, SW_RESTORE);
-      ApplyResizeRule();
+      // Sizes come while the window is made, before the calculator is.
+      if (bindings_) bindings_->Resize();
       return 0;
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);

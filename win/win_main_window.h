@@ -2,12 +2,12 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/tbase.h"
+#include "shell/window_bindings.h"
 #include "win/pictures.h"
 #include "win/win_main_view.h"
 #include "win/window_controls.h"
@@ -35,28 +35,24 @@ class WinMainWindow {
 
   // What did not match between the window and the calculator; empty for a
   // complete window.
-  const std::vector<std::string>& BindingProblems() const { return problems_; }
+  const std::vector<std::string>& BindingProblems() const { return bindings_->Problems(); }
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK MemoryKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  void BindHandlers();
+  void ConnectClicks();
   void OnCommand(WPARAM wParam, LPARAM lParam);
   // Key preview: a typed character reaches FormKeyPress before the control
   // with the focus. True when the message is used up.
   bool PreviewKey(MSG& message);
-  void ApplyResizeRule();
-  // Runs a handler; whatever escapes it is shown, never thrown further.
-  void Run(const std::function<void()>& handler);
 
   HWND hwnd_ = nullptr;
   Pictures pictures_;
   std::unique_ptr<WindowControls> controls_;
   std::unique_ptr<WinMainView> view_;
   std::unique_ptr<TBase> calculator_;
+  std::unique_ptr<WindowBindings> bindings_;
   WNDPROC memoryKeyProc_ = nullptr;
   HWND lastFocus_ = nullptr;
-  bool resizing_ = false;
-  std::vector<std::string> problems_;
 };

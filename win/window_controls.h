@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/tbase.h"
 #include "shell/described_controls.h"
+#include "shell/window_bindings.h"
 #include "win/pictures.h"
 
 // One control of the window, created from its row of the description.
@@ -25,7 +25,7 @@ struct WinControl {
   bool pictureVisible = true;
   int fontPixelSize = 0;  // in effect, the parents' when it has none
   std::string fontFamily;
-  void (TBase::*click)() = nullptr;  // the handler its click runs
+  const ClickBinding* click = nullptr;  // what its click runs
 };
 
 // Every control of the window description, created as Windows' own controls

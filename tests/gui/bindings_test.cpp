@@ -172,8 +172,7 @@ class BindingTest : public WindowTest {
 
 TEST_F(BindingTest, EveryHandlerHasOneControlAndEveryCommandAHandler) {
   Open();
-  EXPECT_TRUE(Window().BindingProblems().isEmpty())
-      << Window().BindingProblems().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(Window().BindingProblems().empty()) << Window().BindingProblems().front();
   for (const HandlerEntry& entry : HandlerTable()) {
     if (entry.name == "FormResize") continue;
     const std::string handler(entry.name);

@@ -99,7 +99,7 @@ ExtendedPair ArctangentOfReduced(ExtendedPair x, const Pass& pass) {
     const Extended c = static_cast<Extended>(k) / kTableSteps;
     // Exact: x.high is within a factor of two of c.
     const ExtendedPair difference = TwoSum(x.high - c, x.low);
-    t = Divide(difference, Add({1, 0}, Multiply(x, c)));
+    t = Divide(difference, Add({1, 0}, ExactProduct(x, c)));
   }
   const ExtendedPair square = Multiply(t, t);
   const auto series = std::span(kArctangentSeries).first(pass.terms);
@@ -118,7 +118,8 @@ ExtendedPair ArctangentOfPair(ExtendedPair y, const Pass& pass) {
 // rounding.
 template <class Evaluate>
 Extended Rounded(Evaluate evaluate) {
-  if (const auto quick = RoundedIfSure(evaluate(kQuick), kQuick.relativeError)) return *quick;
+  const ExtendedPair quick = evaluate(kQuick);
+  if (RoundsToHigh(quick, kQuick.relativeError)) return quick.high;
   const ExtendedPair careful = evaluate(kCareful);
   return careful.high + careful.low;
 }

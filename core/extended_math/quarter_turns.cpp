@@ -124,30 +124,12 @@ struct Decomposed {
   int exponent;
 };
 
-// The x87 extended format: 64 bits of mantissa with its leading bit, then 15
-// bits of biased exponent and the sign.
 Decomposed Decompose(Extended x) {
-  unsigned char bytes[sizeof(Extended)];
-  std::memcpy(bytes, &x, sizeof bytes);
-  std::uint64_t mantissa = 0;
-  std::memcpy(&mantissa, bytes, sizeof mantissa);
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
-  const int biased = signAndExponent & 0x7fff;
+  ExtendedBits bits{};
+  std::memcpy(&bits, &x, 10);
+  const int biased = bits.signAndExponent & 0x7fff;
   // A subnormal's exponent is that of the smallest normal.
-  return {mantissa, (biased == 0 ? 1 : biased) - 16383 - 63};
-}
-
-// 2^k exactly, for -16382 ≤ k ≤ 16383.
-Extended PowerOfTwo(int k) {
-  unsigned char bytes[sizeof(Extended)] = {};
-  const std::uint64_t mantissa = std::uint64_t{1} << 63;
-  const auto biased = static_cast<std::uint16_t>(k + 16383);
-  std::memcpy(bytes, &mantissa, sizeof mantissa);
-  std::memcpy(bytes + 8, &biased, sizeof biased);
-  Extended x;
-  std::memcpy(&x, bytes, sizeof x);
-  return x;
+  return {bits.mantissa, (biased == 0 ? 1 : biased) - 16383 - 63};
 }
 
 // 64 bits of a number held in words, most significant first, starting

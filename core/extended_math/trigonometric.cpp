@@ -130,9 +130,8 @@ Extended Rounded(Function function, Extended x) {
   const QuarterTurns turns = x < kReductionNeeded && x > -kReductionNeeded
                                  ? QuarterTurns{0, {x, 0}}
                                  : ReduceToQuarterTurns(x);
-  if (const auto quick = RoundedIfSure(Evaluate(function, turns, kQuick), kQuick.relativeError)) {
-    return *quick;
-  }
+  const ExtendedPair quick = Evaluate(function, turns, kQuick);
+  if (RoundsToHigh(quick, kQuick.relativeError)) return quick.high;
   const ExtendedPair careful = Evaluate(function, turns, kCareful);
   return careful.high + careful.low;
 }

@@ -31,4 +31,13 @@ ScaledPair Exp(Extended x, Precision precision);
 // three times the bound above.
 ExtendedPair ExpMinusOne(Extended x, Precision precision);
 
+// The value of evaluate(precision), a pair: the quick one when it rounds
+// unambiguously within quickError, else the careful one.
+template <class Evaluate>
+ExtendedPair QuickOrCareful(Evaluate evaluate, Extended quickError) {
+  const ExtendedPair quick = evaluate(Precision::Quick);
+  if (RoundsToHigh(quick, quickError)) return quick;
+  return evaluate(Precision::Careful);
+}
+
 }  // namespace extended_math::exponential

@@ -48,6 +48,16 @@ TEST(ExtendedMathTest, SpecialArgumentsAndFlags) {
       {"log2 2^-16445", Log2, 0x1p-16445L, -16445, 0},
       {"log2 2^16383", Log2, 0x1p16383L, 16383, 0},
       {"log2 1", Log2, 1, 0, 0},
+      // sinh and cosh overflow an ln 2 later than exp.
+      {"cosh below the overflow", Cosh, -0xb.174ddc031aec0e9p+10L, 0xf.fffffffffffd3dbp+16380L, 0},
+      {"cosh above the overflow", Cosh, 0xb.174ddc031aec0eap+10L, kInfinity, FE_OVERFLOW},
+      {"sinh below the overflow", Sinh, -0xb.174ddc031aec0e9p+10L, -0xf.fffffffffffd3dbp+16380L, 0},
+      {"sinh above the overflow", Sinh, -0xb.174ddc031aec0eap+10L, -kInfinity, FE_OVERFLOW},
+      {"sinh -inf", Sinh, -kInfinity, -kInfinity, 0},
+      {"cosh -inf", Cosh, -kInfinity, kInfinity, 0},
+      {"tanh far out", Tanh, -1e4L, -1, 0},
+      {"tanh -inf", Tanh, -kInfinity, -1, 0},
+      {"sinh -0", Sinh, -0.0L, -0.0L, 0},
   };
   for (const SpecialCase& c : cases) {
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/extended.h"
+#include "core/extended_math/extended_math.h"
 #include "core/float_guard.h"
 #include "core/number_text.h"
 #include "core/tbase.h"
@@ -60,9 +61,9 @@ std::optional<ErrorNumber> ReciprocalOutsideUnitInterval(Extended x, ErrorNumber
 // The arccotangent from the arcsine, in three steps that run one after the
 // other; the result lies in (0, π).
 Extended Arccotangent(Extended x) {
-  if (x > 0) x = std::asin(1 / std::sqrt(x * x + 1));
-  if (x < 0) x = std::numbers::pi_v<Extended> - std::asin(1 / std::sqrt(x * x + 1));
-  if (x == 0) x = std::asin(Extended{1});
+  if (x > 0) x = extended_math::Asin(1 / std::sqrt(x * x + 1));
+  if (x < 0) x = std::numbers::pi_v<Extended> - extended_math::Asin(1 / std::sqrt(x * x + 1));
+  if (x == 0) x = extended_math::Asin(Extended{1});
   return x;
 }
 
@@ -71,10 +72,10 @@ constexpr TrigonometricKey kSine = {
     Pole::None,
     std::nullopt,
     false,
-    [](Extended x) { return std::sin(x); },
+    [](Extended x) { return extended_math::Sin(x); },
     {Z, C, U, C, Z, C, M, C},
     {"арксинус ", [](Extended x) { return OutsideUnitInterval(x, kArcsineDomain); },
-     [](Extended x) { return std::asin(x); }},
+     [](Extended x) { return extended_math::Asin(x); }},
 };
 
 constexpr TrigonometricKey kCosine = {
@@ -82,10 +83,10 @@ constexpr TrigonometricKey kCosine = {
     Pole::None,
     std::nullopt,
     false,
-    [](Extended x) { return std::cos(x); },
+    [](Extended x) { return extended_math::Cos(x); },
     {U, C, Z, C, M, C, Z, C},
     {"арккосинус ", [](Extended x) { return OutsideUnitInterval(x, kArccosineDomain); },
-     [](Extended x) { return std::acos(x); }},
+     [](Extended x) { return extended_math::Acos(x); }},
 };
 
 constexpr TrigonometricKey kTangent = {
@@ -93,9 +94,9 @@ constexpr TrigonometricKey kTangent = {
     Pole::Cosine,
     kNoTangent,
     true,
-    [](Extended x) { return std::tan(x); },
+    [](Extended x) { return extended_math::Tan(x); },
     {Z, U, P, M, Z, U, P, M},
-    {"арктангенс ", AnyArgument, [](Extended x) { return std::atan(x); }},
+    {"арктангенс ", AnyArgument, [](Extended x) { return extended_math::Atan(x); }},
 };
 
 constexpr TrigonometricKey kCotangent = {
@@ -103,7 +104,7 @@ constexpr TrigonometricKey kCotangent = {
     Pole::Sine,
     kNoCotangent,
     true,
-    [](Extended x) { return 1 / std::tan(x); },
+    [](Extended x) { return 1 / extended_math::Tan(x); },
     {P, U, Z, M, P, U, Z, M},
     {"арккотангенс ", AnyArgument, Arccotangent},
 };
@@ -113,10 +114,10 @@ constexpr TrigonometricKey kSecant = {
     Pole::Cosine,
     kNoSecant,
     true,
-    [](Extended x) { return 1 / std::cos(x); },
+    [](Extended x) { return 1 / extended_math::Cos(x); },
     {U, C, P, C, M, C, P, C},
     {"арксеканс ", [](Extended x) { return ReciprocalOutsideUnitInterval(x, kArcsecantDomain); },
-     [](Extended x) { return std::acos(1 / x); }},
+     [](Extended x) { return extended_math::Acos(1 / x); }},
 };
 
 constexpr TrigonometricKey kCosecant = {
@@ -124,18 +125,18 @@ constexpr TrigonometricKey kCosecant = {
     Pole::Sine,
     kNoCosecant,
     true,
-    [](Extended x) { return 1 / std::sin(x); },
+    [](Extended x) { return 1 / extended_math::Sin(x); },
     {P, C, U, C, P, C, M, C},
     {"арккосеканс ",
      [](Extended x) { return ReciprocalOutsideUnitInterval(x, kArccosecantDomain); },
-     [](Extended x) { return std::asin(1 / x); }},
+     [](Extended x) { return extended_math::Asin(1 / x); }},
 };
 
 // The comparison is exact: no tolerance.
 bool AtPole(Pole pole, Extended radians) {
   switch (pole) {
-    case Pole::Cosine: return std::cos(radians) == 0;
-    case Pole::Sine: return std::sin(radians) == 0;
+    case Pole::Cosine: return extended_math::Cos(radians) == 0;
+    case Pole::Sine: return extended_math::Sin(radians) == 0;
     case Pole::None: break;
   }
   return false;

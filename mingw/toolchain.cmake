@@ -17,4 +17,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Only Windows' own DLLs are needed at run time.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
+# The wine of Debian's wine64, as the test scripts run it (tests/e2e/common.sh).
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)

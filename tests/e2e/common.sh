@@ -1,5 +1,6 @@
-# Shell steps both end-to-end tests share: the Linux window's and the Windows
-# window's under wine. Sourced; app_pid names the program's process.
+# Shell steps the end-to-end tests share: the Linux window's, the Windows
+# window's under wine and the Windows installer's. Sourced; app_pid names the
+# program's process, window its window, xvfb_pid the X server.
 
 fail() {
   echo "FAIL: $*"
@@ -34,4 +35,89 @@ expect_normal_exit() {
   local status=$?
   app_pid=
   [ "$status" -eq 0 ] || fail "$1: the program ended with status $status"
+}
+
+# An X server on a display number of its own choosing, which it writes to
+# the file behind descriptor 3 once it is ready; sets DISPLAY and xvfb_pid.
+# Another server starting at the same moment may take the number: then once
+# more. $1 is a folder for its files.
+start_x_server() {
+  local folder=$1 attempt
+  display_ready() { grep -q '^[0-9][0-9]*$' "$folder/display"; }
+  for attempt in 1 2 3; do
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" \
+         >"$folder/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    if retry 100 display_ready; then
+      export DISPLAY=":$(cat "$folder/display")"
+      return 0
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "no X server could be started: $(tail -n 3 "$folder/xvfb.log")"
+}
+
+# wine as Debian's wine64 installs it, the one the cross build's toolchain
+# runs test programs with (mingw/toolchain.cmake), and its server: quiet, asking for no .NET
+# or HTML engine, reading file names and arguments in UTF-8.
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+use_wine() {
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+}
+
+# A wine prefix made fresh in the folder $1 before any program runs in it.
+fresh_wine_prefix() {
+  use_wine
+  export WINEPREFIX=$1
+  "$wineserver" -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+  "$wine" wineboot --init >"$WINEPREFIX.log" 2>&1 || fail "wineboot failed: $(cat "$WINEPREFIX.log")"
+  "$wineserver" -w
+}
+
+# --- The window, 855 × 415 inside; its client area begins under the 19-pixel
+# menu bar.
+menu_bar_y=9
+client_top=19
+copy_key_x=$((618 + 15))
+copy_key_y=$((client_top + 32 + 15))
+memo_x=$((656 + 100))
+memo_y=$((client_top + 150))
+seven_decimals=00000000000000000000000000001c40000000000000f03f
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+type_keys() { xdotool type --delay 60 "$1"; }
+
+# 12 + 3 = from the keyboard; the copy key puts the display on the clipboard.
+add_and_copy() {
+  type_keys '12+3'
+  xdotool key Return
+  click "$copy_key_x" "$copy_key_y"
+  retry 50 clipboard_is '15.0000' || fail "clipboard holds '$(clipboard)', expected 15.0000"
+}
+
+# The decimals menu's choice of 7 is saved at once.
+expect_seven_decimals_saved() {
+  retry 50 settings_are "$seven_decimals" ||
+    fail "settings.dat holds $(od -An -tx1 -v settings.dat | tr -d ' \n')"
+}
+
+# The result times 2, written with 7 decimals.
+times_two() {
+  type_keys '*2'
+  xdotool key Return
+}
+
+# The history, copied from the memo: its start lines and both computations.
+expect_history() {
+  click "$memo_x" "$memo_y"
+  xdotool key ctrl+a ctrl+c
+  local expected=$'Здесь буду отображены \nоперации вычислений\n12.0000 плюс 3.0000 = 15.0000'
+  expected+=$'\n15.0000000 умножить на 2.0000000 = 30.0000000'
+  retry 50 clipboard_is "$expected" || fail "history reads '$(clipboard)'"
 }

@@ -33,13 +33,7 @@ trap cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# An X server on a display number of its own choosing, which it writes to
-# the file behind descriptor 3 once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { grep -q '^[0-9][0-9]*$' "$work/display"; }
-retry 100 display_ready || fail "no X server could be started: $(tail -n 3 "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+start_x_server "$work"
 
 # The program in a fresh folder: it creates settings.dat there.
 mkdir "$work/run"
@@ -55,55 +49,30 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X,$Y,$WIDTH,$HEIGHT" = "300,150,855,415" ] ||
   fail "window at $X,$Y size ${WIDTH}x$HEIGHT, expected 300,150 855x415"
 
-# Places inside the window: the client area begins under the 19-pixel menu.
-click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
-clipboard_is() { [ "$(xclip -o -selection clipboard)" = "$1" ]; }
-menu_bar_y=9
-client_top=19
-copy_key_x=$((618 + 15))
-copy_key_y=$((client_top + 32 + 15))
-memo_x=$((656 + 100))
-memo_y=$((client_top + 150))
-
-# 12 + 3 = from the keyboard.
-xdotool type --delay 40 '12+3'
-xdotool key Return
-
-# The copy key puts the display on the clipboard.
-click "$copy_key_x" "$copy_key_y"
-retry 50 clipboard_is '15.0000' ||
-  fail "clipboard holds '$(xclip -o -selection clipboard 2>/dev/null)', expected 15.0000"
-
-# Параметры > Кол-во десятичных знаков > 7, through the real menu: the first
+# Параметры > Кол-во десятичных знаков > N, through the real menu: the first
 # menu opened by a click, then the keyboard.
-click 30 "$menu_bar_y"
-sleep 0.3
-xdotool key Right
-sleep 0.3
-xdotool key Right
-sleep 0.3
-for _ in 1 2 3 4 5 6; do xdotool key Down; done
-xdotool key Return
+choose_decimals() {
+  click 30 "$menu_bar_y"
+  sleep 0.3
+  xdotool key Right
+  sleep 0.3
+  xdotool key Right
+  sleep 0.3
+  local i
+  for ((i = 1; i < $1; i++)); do xdotool key Down; done
+  xdotool key Return
+}
 
-seven_decimals=00000000000000000000000000001c40000000000000f03f
-retry 50 settings_are "$seven_decimals" ||
-  fail "settings.dat holds $(od -An -tx1 -v settings.dat | tr -d ' \n')"
-
-# The result times 2, now written with 7 decimals.
-xdotool type --delay 40 '*2'
-xdotool key Return
+add_and_copy
+choose_decimals 7
+expect_seven_decimals_saved
+times_two
 
 # The README's picture of the window.
 sleep 0.3
 "$grab" "$screenshot" "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "no screenshot"
 
-# The history, copied from the memo: its start lines and both computations.
-click "$memo_x" "$memo_y"
-xdotool key ctrl+a ctrl+c
-expected_history=$'Здесь буду отображены \nоперации вычислений\n12.0000 плюс 3.0000 = 15.0000'
-expected_history+=$'\n15.0000000 умножить на 2.0000000 = 30.0000000'
-retry 50 clipboard_is "$expected_history" ||
-  fail "history reads '$(xclip -o -selection clipboard 2>/dev/null)'"
+expect_history
 
 # Программа > Выход ends the program, which must end normally; $1 says
 # which run this is.
@@ -159,13 +128,7 @@ wait_for window
 window=$found
 xdotool windowfocus --sync "$window"
 # Параметры > Кол-во десятичных знаков > 2 saves, and fails to.
-click 30 "$menu_bar_y"
-sleep 0.3
-xdotool key Right
-sleep 0.3
-xdotool key Right
-sleep 0.3
-xdotool key Down Return
+choose_decimals 2
 wait_for message
 close_message "$found"
 wait_for window

@@ -8,24 +8,19 @@
 # usage: windows_window_test.sh UNDRACALC_EXE GRAB_X_SCREEN SCREENSHOT.png
 # The program runs in a wine prefix of its own, made fresh for the run: wine's
 # clipboard lives on the X display its prefix first ran on, so a prefix that
-# other tests share may hold it elsewhere. WINE names the wine loader (wine64
-# by default).
+# other tests share may hold it elsewhere.
 # Exit status 77 (skipped) when Xvfb, xdotool, xclip or wine is missing.
 set -u
 
 program=$1
 grab=$2
 screenshot=$3
-wine=${WINE:-}
-if [ -z "$wine" ]; then
-  for candidate in wine64 /usr/lib/wine/wine64 wine; do
-    command -v "$candidate" >/dev/null && wine=$candidate && break
-  done
-fi
+
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 for tool in Xvfb xdotool xclip "$wine"; do
-  if [ -z "$tool" ] || ! command -v "$tool" >/dev/null; then
-    echo "skipped: ${tool:-wine} is not installed"
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed"
     exit 77
   fi
 done
@@ -33,11 +28,6 @@ done
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX=$work/prefix
-wineserver=$(dirname "$(command -v "$wine")")/wineserver
-[ -x "$wineserver" ] || wineserver=wineserver
-
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
   "$wineserver" -k 2>/dev/null
@@ -47,23 +37,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-
-# An X server on the first free display number.
-for number in $(seq 90 199); do
-  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$number"
-  if retry 50 xdotool getdisplaygeometry >/dev/null; then break; fi
-  kill "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-done
-[ -n "$xvfb_pid" ] || fail "no X server could be started"
-
-# The fresh wine prefix, made before the program starts.
-"$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
-"$wineserver" -w
+start_x_server "$work"
+fresh_wine_prefix "$work/prefix"
 
 # The program in a fresh folder: it creates settings.dat there.
 mkdir "$work/run"
@@ -89,23 +64,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 ((X >= 300 && X <= 310 && Y >= 150 && Y <= 190)) ||
   fail "window inside at $X,$Y, expected just inside a frame at 300,150"
 
-# Places inside the window: the client area begins under the 19-pixel menu.
-click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
-clipboard_is() { [ "$(xclip -o -selection clipboard)" = "$1" ]; }
-client_top=19
-copy_key_x=$((618 + 15))
-copy_key_y=$((client_top + 32 + 15))
-memo_x=$((656 + 100))
-memo_y=$((client_top + 150))
-
-# 12 + 3 = from the keyboard.
-xdotool type --delay 60 '12+3'
-xdotool key Return
-
-# The copy key puts the display on the clipboard.
-click "$copy_key_x" "$copy_key_y"
-retry 50 clipboard_is '15.0000' ||
-  fail "clipboard holds '$(xclip -o -selection clipboard 2>/dev/null)', expected 15.0000"
+add_and_copy
 
 # Параметры > Кол-во десятичных знаков > 7 through the real menu, by the
 # keyboard: F10 opens the menu bar on Программа.
@@ -122,15 +81,11 @@ for _ in 1 2 3 4 5 6; do
   sleep 0.05
 done
 xdotool key Return
+expect_seven_decimals_saved
 
-seven_decimals=00000000000000000000000000001c40000000000000f03f
-retry 50 settings_are "$seven_decimals" ||
-  fail "settings.dat holds $(od -An -tx1 -v settings.dat | tr -d ' \n')"
-
-# The result times 2, now written with 7 decimals. The copy key still has
-# the focus: Enter is "=" alone and does not press it again.
-xdotool type --delay 60 '*2'
-xdotool key Return
+# The copy key still has the focus: Enter is "=" alone and does not press it
+# again.
+times_two
 sleep 0.5
 clipboard_is '15.0000' || fail "Enter pressed the focused copy key as well"
 
@@ -140,13 +95,7 @@ xdotool mousemove --window "$window" 300 405
 sleep 0.5
 "$grab" "$screenshot" "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "no screenshot"
 
-# The history, copied from the memo: its start lines and both computations.
-click "$memo_x" "$memo_y"
-xdotool key ctrl+a ctrl+c
-expected_history=$'Здесь буду отображены \nоперации вычислений\n12.0000 плюс 3.0000 = 15.0000'
-expected_history+=$'\n15.0000000 умножить на 2.0000000 = 30.0000000'
-retry 50 clipboard_is "$expected_history" ||
-  fail "history reads '$(xclip -o -selection clipboard 2>/dev/null | od -c | head -20)'"
+expect_history
 
 # Программа > Выход ends the program; nothing more is written.
 xdotool key F10

@@ -4,12 +4,10 @@
 #   UNDRACALC_GRAB_X_SCREEN     undracalc-grab-x-screen (Windows targets, with Xlib)
 # each with UNDRACALC_HOST_TOOLS_DEPENDS to put into a custom command's
 # DEPENDS. A native build builds them as its own targets. A cross build takes
-# them from UNDRACALC_HOST_TOOLS_DIR when given, or else builds them with the
-# build machine's compiler (UNDRACALC_HOST_CXX, c++ by default) in
-# host-tools/bin of the build folder.
+# them from UNDRACALC_HOST_TOOLS_DIR, where scripts/build-windows builds them
+# first with the build machine's compiler.
 set(UNDRACALC_HOST_TOOLS_DIR "" CACHE PATH
     "Folder of host tools built beforehand, for a cross build")
-set(UNDRACALC_HOST_CXX c++ CACHE STRING "The build machine's C++ compiler, for a cross build")
 
 if(NOT CMAKE_CROSSCOMPILING)
   set(UNDRACALC_HOST_PICTURES ${WIN32})
@@ -24,25 +22,12 @@ if(NOT CMAKE_CROSSCOMPILING)
   return()
 endif()
 
-if(UNDRACALC_HOST_TOOLS_DIR)
-  set(host_dir ${UNDRACALC_HOST_TOOLS_DIR})
-  set(UNDRACALC_HOST_TOOLS_DEPENDS ${host_dir}/undracalc-describe-window)
-else()
-  include(ExternalProject)
-  ExternalProject_Add(undracalc_host_tools
-                      SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}
-                      BINARY_DIR ${CMAKE_BINARY_DIR}/host-tools
-                      CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-                                 -DCMAKE_CXX_COMPILER=${UNDRACALC_HOST_CXX}
-                                 -DUNDRACALC_HOST_PICTURES=${WIN32}
-                      INSTALL_COMMAND ""
-                      BUILD_ALWAYS ON
-                      BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/host-tools/bin/undracalc-describe-window
-                                       ${CMAKE_BINARY_DIR}/host-tools/bin/undracalc-pictures
-                                       ${CMAKE_BINARY_DIR}/host-tools/bin/undracalc-grab-x-screen)
-  set(host_dir ${CMAKE_BINARY_DIR}/host-tools/bin)
-  set(UNDRACALC_HOST_TOOLS_DEPENDS undracalc_host_tools)
+if(NOT UNDRACALC_HOST_TOOLS_DIR)
+  message(FATAL_ERROR "A cross build runs tools built for this machine: build them with "
+                      "scripts/build-windows, or give their folder as UNDRACALC_HOST_TOOLS_DIR")
 endif()
+set(host_dir ${UNDRACALC_HOST_TOOLS_DIR})
+set(UNDRACALC_HOST_TOOLS_DEPENDS ${host_dir}/undracalc-describe-window)
 set(UNDRACALC_DESCRIBE_WINDOW ${host_dir}/undracalc-describe-window)
 set(UNDRACALC_PICTURES ${host_dir}/undracalc-pictures)
 set(UNDRACALC_GRAB_X_SCREEN ${host_dir}/undracalc-grab-x-screen)

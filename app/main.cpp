@@ -1,17 +1,13 @@
 // УндраКалькулятор: creates the window Base and runs until it is closed.
 #include <QApplication>
 #include <QTimer>
-#include <csignal>
 
 #include "app/main_window.h"
 #include "app/qt_texts.h"
+#include "shell/process_rules.h"
 
 int main(int argc, char** argv) {
-#ifdef SIGXFSZ
-  // Past a file-size limit the kernel would end the program with this signal;
-  // ignored, the write fails instead and the settings message reports it.
-  std::signal(SIGXFSZ, SIG_IGN);
-#endif
+  ApplyProcessRules();
   QApplication application(argc, argv);
   const auto russianQtTexts = InstallRussianQtTexts();
   QGuiApplication::setDesktopFileName(QStringLiteral("undracalc"));

@@ -44,7 +44,7 @@ void RunCycles(benchmark::State& state, View& view) {
   calculator.State.MathExactness = 4;
   calculator.State.UnitofAngle = 1;
 
-  std::vector<void (TBase::*)()> handlers;
+  std::vector<Handler> handlers;
   for (const std::string_view name : kCycle) {
     const HandlerEntry* entry = FindHandler(name);
     if (entry == nullptr) {

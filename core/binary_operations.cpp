@@ -142,13 +142,10 @@ void TBase::LongMathOperation() {
   }
   const Extended left = State.FirstNumber;
   const Extended right = State.SecondNumber;
-  const std::optional<double> result = Guarded([&] { return operation.compute(left, right); });
-  if (!result) {
-    if (operation.failure) return Fail(*operation.failure);
-    return Error();
+  if (!ComputeGuarded(
+          State.ResultNumber, [&] { return operation.compute(left, right); }, operation.failure)) {
+    return;
   }
-  State.ResultNumber = *result;
-  if (!WithinMaxNumber(State.ResultNumber)) return;
 
   const int decimals = State.MathExactness;
   const OperandTexts texts{FormatNumber(State.FirstNumber, decimals),

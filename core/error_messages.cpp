@@ -9,7 +9,7 @@ namespace {
 
 using NumberedMessage = std::pair<ErrorNumber, std::string_view>;
 
-constexpr std::array<NumberedMessage, 24> kMessages = {{
+constexpr std::array<NumberedMessage, kErrorNumberCount> kMessages = {{
     {kNumberTooBig, "Число слишком большое"},
     {kDivisionByZero, "Делить на 0 нельзя"},
     {kNoTangent, "Тангенс данного аргумента не существует"},

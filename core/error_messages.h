@@ -31,6 +31,9 @@ enum ErrorNumber : std::int32_t {
   kHyperbolicArccotangentDomain = 21,
   kHyperbolicArcsecantDomain = 22,
   kHyperbolicArccosecantDomain = 23,
+  // Not a message: how many there are, so that the message table has a row
+  // for each.
+  kErrorNumberCount
 };
 
 // The only place where an error number becomes text; none for a number

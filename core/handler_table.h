@@ -10,7 +10,7 @@
 // through it, so a name can never be bound in one and missing in the other.
 struct HandlerEntry {
   std::string_view name;
-  void (TBase::*method)();
+  Handler method;
 };
 
 std::span<const HandlerEntry> HandlerTable();

@@ -68,10 +68,11 @@ void TBase::BitBtnChangeMathCharacterClick() {
   const std::string text = DisplayText();
   if (text.empty() || text == "0") return;
   if (!ReadDisplayNumber(State.CurrentNumber)) return;
-  State.HistoryLine = FormatNumber(State.CurrentNumber, State.MathExactness);
+  const std::string before = FormatNumber(State.CurrentNumber, State.MathExactness);
   State.CurrentNumber = State.CurrentNumber * -1;
   State.ArgumentText = FormatNumber(State.CurrentNumber, State.MathExactness);
-  AppendHistory("смена знака (" + State.HistoryLine + ") на (" + State.ArgumentText + ")");
+  State.HistoryLine = "смена знака (" + before + ") на (" + State.ArgumentText + ")";
+  AppendHistory(State.HistoryLine);
   SetDisplayText(State.ArgumentText);
 }
 

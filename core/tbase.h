@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "core/calculator_state.h"
 #include "core/error_messages.h"
+#include "core/float_guard.h"
 #include "core/main_view.h"
 
 // Mouse buttons as the memory key receives them.
@@ -61,6 +64,25 @@ class TBase {
   bool ConvertText(std::string_view text, double& target);
   // False, after reporting kNumberTooBig, for a value above MaxNumber.
   bool WithinMaxNumber(double value);
+  // Runs a guarded computation (core/float_guard.h) into target. False when
+  // the handler must end: the computation failed, which is reported as
+  // failure when there is one and by the serious-error path otherwise, or
+  // its result is above MaxNumber.
+  template <class Computation>
+  bool ComputeGuarded(double& target, Computation&& computation,
+                      std::optional<ErrorNumber> failure = std::nullopt) {
+    const std::optional<double> result = Guarded(computation);
+    if (!result) {
+      if (failure) {
+        Fail(*failure);
+      } else {
+        Error();
+      }
+      return false;
+    }
+    target = *result;
+    return WithinMaxNumber(target);
+  }
   void AppendHistory(const std::string& line);
 
   // --- Number entry (core/number_entry.cpp) ---
@@ -182,3 +204,6 @@ class TBase {
   void ReadSettings();
   void UseDefaultSettings();
 };
+
+// A handler that takes only its sender, as the window's clicks call them.
+using Handler = void (TBase::*)();

@@ -110,10 +110,7 @@ void AlgebraKeyClick(TBase& base, const AlgebraKey& key) {
       FormatNumber(state.CurrentNumber, key.argumentDecimals.value_or(state.MathExactness));
   const Extended x = state.CurrentNumber;
   if (key.guarded) {
-    const auto result = Guarded([&] { return key.compute(state, x); });
-    if (!result) return base.Error();
-    state.CurrentNumber = *result;
-    if (!base.WithinMaxNumber(state.CurrentNumber)) return;
+    if (!base.ComputeGuarded(state.CurrentNumber, [&] { return key.compute(state, x); })) return;
   } else {
     state.CurrentNumber = static_cast<double>(key.compute(state, x));
   }

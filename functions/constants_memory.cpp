@@ -30,13 +30,13 @@ void TBase::BitBtn1MouseDown(MouseButton button) {
   switch (button) {
     case MouseButton::Left:
       State.MemoryText = DisplayText();
-      State.ResultText = "добавлено в память " + State.MemoryText;
-      AppendHistory(State.ResultText);
+      State.HistoryLine = "добавлено в память " + State.MemoryText;
+      AppendHistory(State.HistoryLine);
       break;
     case MouseButton::Right:
       SetDisplayText(State.MemoryText);
-      State.ResultText = "взято из памяти " + State.MemoryText;
-      AppendHistory(State.ResultText);
+      State.HistoryLine = "взято из памяти " + State.MemoryText;
+      AppendHistory(State.HistoryLine);
       break;
     case MouseButton::Middle: break;
   }

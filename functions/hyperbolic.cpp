@@ -119,10 +119,7 @@ void DirectFunction(TBase& base, const HyperbolicKey& key) {
   if (key.zeroError && state.CurrentNumber == 0) return base.Fail(*key.zeroError);
 
   const Extended x = state.CurrentNumber;
-  const auto value = Guarded([&] { return key.function(x); });
-  if (!value) return base.Error();
-  state.AuxNumber = *value;
-  if (!base.WithinMaxNumber(state.AuxNumber)) return;
+  if (!base.ComputeGuarded(state.AuxNumber, [&] { return key.function(x); })) return;
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   state.ResultText = FormatNumber(state.AuxNumber, state.MathExactness);

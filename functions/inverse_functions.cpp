@@ -9,9 +9,7 @@ void InverseKeyClick(TBase& base, const InverseFunction& inverse, std::string_vi
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   const Extended x = state.CurrentNumber;
-  const auto value = Guarded([&] { return inverse.compute(x); });
-  if (!value) return base.Error();
-  state.CurrentNumber = *value;
+  if (!base.ComputeGuarded(state.CurrentNumber, [&] { return inverse.compute(x); })) return;
 
   state.ResultText = FormatNumber(state.CurrentNumber, state.MathExactness);
   ShowOutcome(base, std::string(inverse.word) + state.ArgumentText + " = " + state.ResultText +

@@ -176,10 +176,7 @@ void DirectFunction(TBase& base, const TrigonometricKey& key) {
   if (exact != Exact::Computed) {
     state.CurrentNumber = ExactNumber(exact);
   } else if (key.guarded) {
-    const auto value = Guarded([&] { return key.function(radians); });
-    if (!value) return base.Error();
-    state.CurrentNumber = *value;
-    if (!base.WithinMaxNumber(state.CurrentNumber)) return;
+    if (!base.ComputeGuarded(state.CurrentNumber, [&] { return key.function(radians); })) return;
   } else {
     state.CurrentNumber = static_cast<double>(key.function(radians));
   }

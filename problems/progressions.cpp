@@ -98,10 +98,9 @@ void PressResultKey(TBase& base, const ResultKey& key) {
   const Extended first = state.CurrentNumber;
   const Extended second = state.AuxNumber;
   const std::int64_t n = state.ProgressionN;
-  const std::optional<double> result = Guarded([&] { return key.formula(first, second, n); });
-  if (!result) return base.Error();
-  state.ResultNumber = *result;
-  if (!base.WithinMaxNumber(state.ResultNumber)) return;
+  if (!base.ComputeGuarded(state.ResultNumber, [&] { return key.formula(first, second, n); })) {
+    return;
+  }
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   state.OperandText = FormatNumber(state.AuxNumber, state.MathExactness);

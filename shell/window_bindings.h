@@ -11,7 +11,7 @@
 // A key or menu item of the description whose click runs a handler.
 struct ClickBinding {
   const DescribedControl* control;
-  void (TBase::*handler)();
+  Handler handler;
 };
 
 // How every window is bound to the calculator, decided here once: a window

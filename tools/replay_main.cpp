@@ -7,9 +7,11 @@
 #include <io.h>
 #endif
 
+#include "shell/process_rules.h"
 #include "tools/scenario_player.h"
 
 int main(int argc, char** argv) {
+  ApplyProcessRules();
   std::ios::sync_with_stdio(false);
 #ifdef _WIN32
   // Observations are bytes: line ends stay LF, as on Linux.

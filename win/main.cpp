@@ -5,9 +5,11 @@
 #include <commctrl.h>
 // clang-format on
 
+#include "shell/process_rules.h"
 #include "win/win_main_window.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  ApplyProcessRules();
   // The manifest asks for per-monitor DPI awareness; this is for a program
   // started without it.
   using SetContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);

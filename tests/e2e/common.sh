@@ -7,6 +7,33 @@ fail() {
   exit 1
 }
 
+# Skips the test (exit status 77) when a tool it needs is not installed.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "skipped: $tool is not installed"
+      exit 77
+    fi
+  done
+}
+
+# A scratch folder, $work, which goes at exit with the program, wine's
+# server when wine ran, and the X server.
+make_work_folder() {
+  work=$(mktemp -d)
+  xvfb_pid=
+  app_pid=
+  trap end_test EXIT
+}
+end_test() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "${wine_prefix_made:-}" ] && "$wineserver" -k 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+
 # Runs a command every tenth of a second until it succeeds, at most N times.
 retry() {
   local tries=$1 i
@@ -74,6 +101,7 @@ fresh_wine_prefix() {
   export WINEPREFIX=$1
   "$wineserver" -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
+  wine_prefix_made=1
   "$wine" wineboot --init >"$WINEPREFIX.log" 2>&1 || fail "wineboot failed: $(cat "$WINEPREFIX.log")"
   "$wineserver" -w
 }

@@ -18,25 +18,8 @@ screenshot=$3
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-for tool in Xvfb xdotool xclip "$wine"; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  "$wineserver" -k 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+require_tools Xvfb xdotool xclip "$wine"
+make_work_folder
 start_x_server "$work"
 fresh_wine_prefix "$work/prefix"
 

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/qt_text.h"
 #include "core/handler_table.h"
 #include "core/tbase.h"
 #include "tests/gui/window_fixture.h"
@@ -118,10 +119,7 @@ class BindingTest : public WindowTest {
       Find<QLineEdit>(Name(edit))->setText(QString::fromStdString(text));
     }
   }
-  static QString Name(Control control) {
-    return QString::fromLatin1(ControlName(control).data(),
-                               static_cast<qsizetype>(ControlName(control).size()));
-  }
+  static QString Name(Control control) { return ToQString(ControlName(control)); }
   void Run(const std::string& step) {
     if (step.starts_with('=')) {
       SetDisplayText(QString::fromStdString(step.substr(1)));

@@ -23,16 +23,13 @@
 #include <QTabWidget>
 #include <map>
 
+#include "app/qt_text.h"
 #include "app/window_description.h"
 #include "app/window_fonts.h"
 
 namespace {
 
 using namespace control_flags;
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The Qt class a kind of the table is built as.
 const char* QtClass(ControlKind kind) {
@@ -68,10 +65,11 @@ TEST_F(DescribedControlsTest, EveryWidgetRowMatchesTheQtWindow) {
   QSet<QString> rows;
   for (const DescribedControl& row : DescribedControls()) {
     SCOPED_TRACE(std::string(row.name));
-    rows << Q(row.name);
+    rows << ToQString(row.name);
     if (row.kind == ControlKind::Menu || row.kind == ControlKind::MenuItem) continue;
-    QWidget* widget =
-        row.kind == ControlKind::Window ? &window_ : window_.findChild<QWidget*>(Q(row.name));
+    QWidget* widget = row.kind == ControlKind::Window
+                          ? &window_
+                          : window_.findChild<QWidget*>(ToQString(row.name));
     ASSERT_NE(widget, nullptr);
     EXPECT_TRUE(widget->inherits(QtClass(row.kind))) << widget->metaObject()->className();
 
@@ -84,10 +82,10 @@ TEST_F(DescribedControlsTest, EveryWidgetRowMatchesTheQtWindow) {
     if (row.kind == ControlKind::Page) {
       const auto* pages = qobject_cast<const QTabWidget*>(parent);
       ASSERT_NE(pages, nullptr);
-      EXPECT_EQ(Q(row.caption), pages->tabText(pages->indexOf(widget)));
+      EXPECT_EQ(ToQString(row.caption), pages->tabText(pages->indexOf(widget)));
       EXPECT_EQ((row.flags & kCurrent) != 0, pages->currentWidget() == widget);
     }
-    EXPECT_EQ(parent == nullptr ? QString() : parent->objectName(), Q(row.parent));
+    EXPECT_EQ(parent == nullptr ? QString() : parent->objectName(), ToQString(row.parent));
     if (row.kind == ControlKind::Window) {
       // Qt takes the window's size from the description, not its place.
       EXPECT_EQ(window_.minimumSize(), QSize(row.width, row.height));
@@ -96,10 +94,10 @@ TEST_F(DescribedControlsTest, EveryWidgetRowMatchesTheQtWindow) {
       EXPECT_EQ(widget->geometry(), QRect(row.left, row.top, row.width, row.height));
     }
 
-    EXPECT_EQ(widget->toolTip(), Q(row.hint));
-    EXPECT_EQ(widget->accessibleName(), Q(row.accessibleName));
+    EXPECT_EQ(widget->toolTip(), ToQString(row.hint));
+    EXPECT_EQ(widget->accessibleName(), ToQString(row.accessibleName));
     EXPECT_EQ(widget->property("fontPixelSize").toInt(), row.fontPixelSize);
-    EXPECT_EQ(widget->property("fontFamily").toString(), Q(row.fontFamily));
+    EXPECT_EQ(widget->property("fontFamily").toString(), ToQString(row.fontFamily));
     EXPECT_EQ((row.flags & kRightToLeft) != 0, widget->layoutDirection() == Qt::RightToLeft);
     if ((row.flags & kNoFocus) != 0) {
       EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
@@ -109,7 +107,7 @@ TEST_F(DescribedControlsTest, EveryWidgetRowMatchesTheQtWindow) {
                                               row.kind != ControlKind::Window);
 
     if (const auto* key = qobject_cast<const QAbstractButton*>(widget)) {
-      EXPECT_EQ(key->text(), Q(row.caption));
+      EXPECT_EQ(key->text(), ToQString(row.caption));
       EXPECT_EQ(key->icon().isNull(), row.picture.empty());
       if (!row.picture.empty()) {
         EXPECT_EQ(key->iconSize(), QSize(row.pictureSize, row.pictureSize));
@@ -118,10 +116,10 @@ TEST_F(DescribedControlsTest, EveryWidgetRowMatchesTheQtWindow) {
                 key->property("glyphShowMode").toString() == QLatin1String("never"));
     }
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-      EXPECT_EQ(label->text(), Q(row.caption));
+      EXPECT_EQ(label->text(), ToQString(row.caption));
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-      EXPECT_EQ(edit->text(), Q(row.caption));
+      EXPECT_EQ(edit->text(), ToQString(row.caption));
       EXPECT_EQ((row.flags & kAlignRight) != 0, (edit->alignment() & Qt::AlignRight) != 0);
     }
     if (const auto* spin = qobject_cast<const QSpinBox*>(widget)) {
@@ -130,11 +128,11 @@ TEST_F(DescribedControlsTest, EveryWidgetRowMatchesTheQtWindow) {
       EXPECT_EQ(spin->value(), row.value);
     }
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) {
-      EXPECT_EQ(memo->toPlainText(), Q(row.caption));
+      EXPECT_EQ(memo->toPlainText(), ToQString(row.caption));
       EXPECT_EQ((row.flags & kReadOnly) != 0, memo->isReadOnly());
     }
     if (row.kind == ControlKind::Window) {
-      EXPECT_EQ(window_.windowTitle(), Q(row.caption));
+      EXPECT_EQ(window_.windowTitle(), ToQString(row.caption));
       EXPECT_EQ(row.picture, "undracalc");
     }
   }
@@ -154,24 +152,24 @@ TEST_F(DescribedControlsTest, MenuRowsFollowTheMenusInOrder) {
   for (const DescribedControl& row : DescribedControls()) {
     if (row.kind != ControlKind::Menu && row.kind != ControlKind::MenuItem) continue;
     SCOPED_TRACE(std::string(row.name));
-    entries[Q(row.parent)] << Q(row.name);
+    entries[ToQString(row.parent)] << ToQString(row.name);
     if (row.kind == ControlKind::Menu) {
-      const auto* menu = window_.findChild<QMenu*>(Q(row.name));
+      const auto* menu = window_.findChild<QMenu*>(ToQString(row.name));
       ASSERT_NE(menu, nullptr);
-      EXPECT_EQ(menu->title(), Q(row.caption));
+      EXPECT_EQ(menu->title(), ToQString(row.caption));
       continue;
     }
-    const auto* item = window_.findChild<QAction*>(Q(row.name));
+    const auto* item = window_.findChild<QAction*>(ToQString(row.name));
     ASSERT_NE(item, nullptr);
     ++items;
-    EXPECT_EQ(item->text(), Q(row.caption));
+    EXPECT_EQ(item->text(), ToQString(row.caption));
     EXPECT_EQ(item->isCheckable(), row.group != 0);
     EXPECT_EQ(item->isChecked(), (row.flags & kChecked) != 0);
     EXPECT_EQ(item->icon().isNull(), row.picture.empty());
     // Items of one radio group share their Qt action group.
     for (const DescribedControl& other : DescribedControls()) {
       if (other.kind != ControlKind::MenuItem || other.name == row.name || row.group == 0) continue;
-      const auto* otherItem = window_.findChild<QAction*>(Q(other.name));
+      const auto* otherItem = window_.findChild<QAction*>(ToQString(other.name));
       ASSERT_NE(otherItem, nullptr);
       EXPECT_EQ(other.group == row.group, otherItem->actionGroup() == item->actionGroup());
     }

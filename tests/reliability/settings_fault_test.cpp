@@ -14,7 +14,6 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +27,7 @@
 
 #include "core/handler_table.h"
 #include "core/tbase.h"
+#include "shell/process_rules.h"
 #include "tests/reliability/event_walk.h"
 #include "tests/support/recorded_calculator.h"
 #include "tests/support/scratch_folder.h"
@@ -464,7 +464,7 @@ void FillDisk(const char* name) {
 
 TEST_F(SettingsFault, AFileSizeLimitStopsTheSaveAtTheFirstFailedWriteAndKeepsTheRest) {
   const std::string report = InChildProcess([] {
-    std::signal(SIGXFSZ, SIG_IGN);
+    ApplyProcessRules();
     std::string steps;
     // The first start can write nothing: it leaves no file behind.
     rlimit limit{0, RLIM_INFINITY};

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/process_rules.h"
 #include "tests/reliability/event_walk.h"
 #include "tools/scenario_player.h"
 
@@ -94,6 +95,7 @@ int WriteScenarios(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ApplyProcessRules();
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::cerr << "usage: undracalc-walk [--seed N] [--walks N] [--events N] [--scenarios DIR]\n";

@@ -12,3 +12,6 @@ inline const std::string kSeriousErrorLine =
 inline std::string Refused(std::string_view message) {
   return "message: " + std::string(message) + "\n" + kSeriousErrorLine;
 }
+
+// The refusal of a result or an argument above the largest number.
+inline const std::string kTooLarge = Refused("Число слишком большое");

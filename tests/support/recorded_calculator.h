@@ -22,7 +22,7 @@ struct RecordedCalculator {
   }
 
   // Presses a key and returns what it showed.
-  std::string Press(void (TBase::*handler)()) {
+  std::string Press(Handler handler) {
     TakeOut();
     (base.*handler)();
     return TakeOut();

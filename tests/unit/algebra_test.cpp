@@ -17,7 +17,6 @@ const Key kExp = KEY(BitBtnExpXClick);
 const Key kTenTo = KEY(BitBtn10XClick);
 const Key kFactorial = KEY(BitBtnFactorialClick);
 
-const std::string kTooLarge = Refused("Число слишком большое");
 const std::string kNoLogarithm = Refused(
     "Логарифм определён для положительного числа, и положительного и отличного от 1 основания");
 const std::string kNoFactorial =

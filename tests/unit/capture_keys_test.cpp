@@ -9,7 +9,7 @@ namespace {
 
 // The seven keys that copy the display into an edit of the problem pages.
 const struct {
-  void (TBase::*key)();
+  Handler key;
   Control edit;
 } kCaptures[] = {
     {&TBase::BitBtnA1ArithmeticalProgressionClick, Control::EditA1ArithmeticalProgression},

@@ -13,8 +13,6 @@ const Key kCth = KEY(BitBtnCthClick);
 const Key kSech = KEY(BitBtnSechClick);
 const Key kCsch = KEY(BitBtnCschClick);
 
-const std::string kTooLarge = Refused("Число слишком большое");
-
 TEST(HyperbolicTest, DirectFunctions) {
   ExpectKeyCases(
       {},

@@ -15,7 +15,7 @@
 #include "tests/support/recorded_calculator.h"
 
 struct Key {
-  void (TBase::*press)();
+  Handler press;
   std::string_view name;
 };
 #define KEY(handler) \

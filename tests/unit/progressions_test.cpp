@@ -9,10 +9,7 @@
 
 namespace {
 
-using Key = void (TBase::*)();
-
 const std::string kSerious = kSeriousErrorLine;
-const std::string kTooBig = Refused("Число слишком большое");
 const std::string kDegenerate = Refused("при данных параметрах прогрессия вырождается в ноль");
 
 // The calculator with 4 decimals, the display showing 7 and nothing pending.
@@ -25,7 +22,7 @@ class ProgressionsPage : public RecordedCalculator {
   }
 
   // Fills the page of the progression the key belongs to.
-  void Fill(Key key, const std::string& first, const std::string& second, int n) {
+  void Fill(Handler key, const std::string& first, const std::string& second, int n) {
     if (IsArithmetical(key)) {
       view.TypeInto(Control::EditA1ArithmeticalProgression, first);
       view.TypeInto(Control::EditdArithmeticalProgression, second);
@@ -38,7 +35,7 @@ class ProgressionsPage : public RecordedCalculator {
   }
 
  private:
-  static bool IsArithmetical(Key key) {
+  static bool IsArithmetical(Handler key) {
     return key == &TBase::BitBtnAnArithmeticalProgressionClick ||
            key == &TBase::BitBtnSnArithmeticalProgressionClick;
   }
@@ -46,7 +43,7 @@ class ProgressionsPage : public RecordedCalculator {
 
 struct ResultCase {
   const char* name;
-  Key key;
+  Handler key;
   std::string first;
   std::string second;
   int n;
@@ -66,11 +63,11 @@ TEST_P(ProgressionResultTest, ShowsResultOrReportsFailure) {
   EXPECT_EQ(page.Text(Control::EditIndication), c.display);
 }
 
-constexpr Key kAn = &TBase::BitBtnAnArithmeticalProgressionClick;
-constexpr Key kSnA = &TBase::BitBtnSnArithmeticalProgressionClick;
-constexpr Key kBn = &TBase::BitBtnbnGeometricSeriesClick;
-constexpr Key kPn = &TBase::BitBtnPnGeometricSeriesClick;
-constexpr Key kSnG = &TBase::BitBtnSnGeometricSeriesClick;
+constexpr Handler kAn = &TBase::BitBtnAnArithmeticalProgressionClick;
+constexpr Handler kSnA = &TBase::BitBtnSnArithmeticalProgressionClick;
+constexpr Handler kBn = &TBase::BitBtnbnGeometricSeriesClick;
+constexpr Handler kPn = &TBase::BitBtnPnGeometricSeriesClick;
+constexpr Handler kSnG = &TBase::BitBtnSnGeometricSeriesClick;
 
 INSTANTIATE_TEST_SUITE_P(
     Results, ProgressionResultTest,
@@ -135,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "history: Геометрическая прогрессия: b[1] = -1.5000, q = 1.0000, S[3] = "
                    "-4.5000\n",
                    "-4.5000"},
-        ResultCase{"SumWithRatioOneAboveBound", kSnG, "1e28", "1", 2, kTooBig, "0"},
+        ResultCase{"SumWithRatioOneAboveBound", kSnG, "1e28", "1", 2, kTooLarge, "0"},
         ResultCase{"TermWithRatioOne", kBn, "2", "1", 5,
                    "history: Геометрическая прогрессия: b[1] = 2.0000, q = 1.0000, b[5] = "
                    "2.0000\n",
@@ -176,15 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"BeyondDoubles", kSnG, "1", "1e400", 2, kSerious, "0"},
         // The first edit is converted and checked before the second is read.
         ResultCase{"FirstFailsBeforeSecondIsChecked", kAn, "x", "1e29", 2, kSerious, "0"},
-        ResultCase{"FirstTooBig", kAn, "1.1e28", "x", 2, kTooBig, "0"},
-        ResultCase{"SecondTooBig", kSnA, "1", "2e28", 2, kTooBig, "0"},
+        ResultCase{"FirstTooBig", kAn, "1.1e28", "x", 2, kTooLarge, "0"},
+        ResultCase{"SecondTooBig", kSnA, "1", "2e28", 2, kTooLarge, "0"},
 
         // A geometric progression with a zero degenerates, once both edits read.
         ResultCase{"ZeroRatio", kBn, "1", "0", 5, kDegenerate, "0"},
         ResultCase{"ZeroFirstTerm", kPn, "0", "3", 5, kDegenerate, "0"},
         ResultCase{"NegativeZeroRatio", kSnG, "1", "-0", 5, kDegenerate, "0"},
         ResultCase{"ZeroWithBadRatio", kBn, "0", "q", 5, kSerious, "0"},
-        ResultCase{"ZeroWithTooBigRatio", kBn, "0", "1e29", 5, kTooBig, "0"},
+        ResultCase{"ZeroWithTooBigRatio", kBn, "0", "1e29", 5, kTooLarge, "0"},
 
         // A computation that fails shows only the serious-error message.
         ResultCase{"OverflowOfExtendedRange", kBn, "1", "1e10", 9999, kSerious, "0"},
@@ -193,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"PositiveOverflowOnStore", kBn, "1", "10", 400, kSerious, "0"},
         ResultCase{"NegativeOverflowOnStore", kBn, "-1", "10", 400, kSerious, "0"},
         // Within the range of doubles but above the bound.
-        ResultCase{"ResultAboveBound", kBn, "10", "10", 30, kTooBig, "0"},
-        ResultCase{"SumAboveBound", kSnA, "1e28", "1e28", 3, kTooBig, "0"}),
+        ResultCase{"ResultAboveBound", kBn, "10", "10", 30, kTooLarge, "0"},
+        ResultCase{"SumAboveBound", kSnA, "1e28", "1e28", 3, kTooLarge, "0"}),
     [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 TEST(ProgressionsTest, FailureKeepsEditsAndEarlierResult) {

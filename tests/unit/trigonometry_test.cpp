@@ -16,8 +16,6 @@ const Key kCtg = KEY(BitBtnCtgClick);
 const Key kSec = KEY(BitBtnSecClick);
 const Key kCosec = KEY(BitBtnCosecClick);
 
-const std::string kTooLarge = Refused("Число слишком большое");
-
 constexpr int kRadians = 1;
 constexpr int kDegrees = 2;
 constexpr int kGrads = 3;

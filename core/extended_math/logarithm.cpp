@@ -1,6 +1,7 @@
 // The logarithms: x = 2^e·c·(1 + t), where c = i/256 is the nearest point of
 // a table in [√½, √2] and |t| ≤ 2^-8.5, so that
 // ln x = e·ln 2 + ln c + ln(1 + t), the last from a short series.
+#include <cstdint>
 #include <limits>
 
 #include "core/extended_math/exponential_tables.h"
@@ -30,13 +31,14 @@ struct Reduced {
 Reduced Reduce(Extended x) {
   int e = BinaryExponent(x);
   Extended m = Scale(x, -e);  // in [1, 2)
-  // The point nearest m, m taken to [√½, √2) first.
-  auto nearest = [](Extended m) { return static_cast<int>(m * 256 + 0.5L); };
-  int i = nearest(m);
+  // The point nearest m, m taken to [√½, √2) first: m·256 rounded is the
+  // significand's top nine bits rounded by the tenth.
+  const std::uint64_t significand = Significand(x);
+  int i = static_cast<int>((significand >> 55) + ((significand >> 54) & 1));
   if (i > tables::kFirstLogPoint + 181) {
     m /= 2;
     ++e;
-    i = nearest(m);
+    i = static_cast<int>((significand >> 56) + ((significand >> 55) & 1));
   }
   const Extended c = static_cast<Extended>(i) / 256;
   // m − c is exact, and t = (m − c)/c a quotient and the quotient of its

@@ -23,12 +23,11 @@ struct Reduced {
 
 [[gnu::always_inline]] inline Reduced Reduce(Extended x) {
   // Adding 1.5·2^63 rounds to a whole number: the format's last bit is then
-  // the units, and the low bits of the significand are the number (read from
-  // them, not converted, which on the x87 would switch the rounding mode).
+  // the units. The count goes to an integer through a double, exactly:
+  // converting from the x87 would switch its rounding mode twice.
   constexpr Extended kRounder = 0xc000000000000000p0L;
-  const Extended shifted = x * tables::k256ByLn2 + kRounder;
-  const Extended count = shifted - kRounder;
-  const auto k = static_cast<std::int32_t>(static_cast<std::uint32_t>(Significand(shifted)));
+  const Extended count = (x * tables::k256ByLn2 + kRounder) - kRounder;
+  const auto k = static_cast<std::int32_t>(static_cast<double>(count));
   // The products with the first two parts are exact, and so is the first
   // difference: x is within ln 2/512 of the product.
   const Extended head = x - count * tables::kLn2By256[0];
@@ -69,10 +68,13 @@ ExtendedPair Series(ExtendedPair r, Precision precision) {
 [[gnu::always_inline]] inline ScaledPair QuickExp(Extended x) {
   const Reduced reduced = Reduce(x);
   const Extended h = reduced.r.high;
-  // r + (r.low + r²/2 + r³/6 + … + r^7/5040): the parenthesis is below 2^-19.
-  Extended tail = kInverseFactorial[7].high;
-  for (int n = 6; n >= 2; --n) tail = kInverseFactorial[n].high + h * tail;
-  const Extended seriesLow = reduced.r.low + h * h * tail;
+  // r + (r.low + r²/2 + r³/6 + … + r^7/5040): the parenthesis is below
+  // 2^-19. Estrin's scheme: independent pairs of terms, which the processor
+  // overlaps.
+  auto c = [](int n) { return kInverseFactorial[n].high; };
+  const Extended h2 = h * h;
+  const Extended seriesLow = reduced.r.low + h2 * ((c(2) + c(3) * h) + (c(4) + c(5) * h) * h2 +
+                                                   (c(6) + c(7) * h) * (h2 * h2));
   // 2^(j/256)·(1 + h + seriesLow); the product of the table's value with h
   // exact in its high part, from the table's 32-bit head and h's halves.
   const Extended table = tables::kTwoToJBy256[reduced.j].high;

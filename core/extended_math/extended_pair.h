@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -70,6 +71,10 @@ inline ExtendedPair Add(ExtendedPair a, ExtendedPair b) {
 
 inline ExtendedPair Add(ExtendedPair a, Extended b) { return Add(a, ExtendedPair{b, 0}); }
 
+inline ExtendedPair Negated(ExtendedPair a) { return {-a.high, -a.low}; }
+
+inline ExtendedPair Subtract(ExtendedPair a, ExtendedPair b) { return Add(a, Negated(b)); }
+
 // The product of two pairs, to about 2^-125 of it.
 inline ExtendedPair Multiply(ExtendedPair a, ExtendedPair b) {
   ExtendedPair product = ExactProduct(a.high, b.high);
@@ -84,6 +89,16 @@ inline ExtendedPair Divide(ExtendedPair a, ExtendedPair b) {
   const ExtendedPair product = ExactProduct(first, b.high);
   const Extended remainder = (((a.high - product.high) - product.low) + a.low) - first * b.low;
   return FastTwoSum(first, remainder / b.high);
+}
+
+// √a for a ≥ 0, to about 2^-125 of it: the extended root and a Newton step
+// on its exact remainder.
+inline ExtendedPair SquareRoot(ExtendedPair a) {
+  if (a.high == 0) return {0, 0};
+  const Extended root = std::sqrt(a.high);
+  const ExtendedPair square = ExactProduct(root, root);
+  const Extended remainder = ((a.high - square.high) - square.low) + a.low;
+  return FastTwoSum(root, remainder / (2 * root));
 }
 
 // Whether every value within relative_error of high + low rounds to high.

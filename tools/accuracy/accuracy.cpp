@@ -76,6 +76,38 @@ Sampler Doubles(int min, int max) {
   };
 }
 
+// Within a few units of the last place of n·π/2, for a whole n of up to
+// `bits` bits, rounded to an extended value or, as the display holds them, a
+// double: where the reduction of sin, cos and tan cancels most.
+Sampler NearHalfPiMultiple(int bits, bool asDouble) {
+  return [=](Random& random) {
+    mpfr_t multiple;
+    mpfr_init2(multiple, 256);
+    mpfr_const_pi(multiple, MPFR_RNDN);
+    const int used = std::uniform_int_distribution<int>(1, bits)(random);
+    mpfr_mul_ui(multiple, multiple, (random() >> (64 - used)) | 1, MPFR_RNDN);
+    mpfr_div_2ui(multiple, multiple, 1, MPFR_RNDN);
+    Extended x = asDouble ? static_cast<Extended>(mpfr_get_d(multiple, MPFR_RNDN))
+                          : mpfr_get_ld(multiple, MPFR_RNDN);
+    mpfr_clear(multiple);
+    const int steps = std::uniform_int_distribution<int>(-2, 2)(random);
+    for (int i = 0; i < (steps < 0 ? -steps : steps); ++i) {
+      x = std::nextafter(x, steps < 0 ? Extended{0} : std::numeric_limits<Extended>::infinity());
+    }
+    return random() & 1 ? -x : x;
+  };
+}
+
+// 1 − d for 0 < d < 2^-bits at a random scale below it, of either sign: the
+// ends of asin's and acos's domain.
+Sampler InsideNearOne(int bits) {
+  return [=](Random& random) {
+    const int scale = std::uniform_int_distribution<int>(bits, 64)(random);
+    const Extended offset = std::ldexp(static_cast<Extended>(random() >> 1) * 0x1p-63L, -scale);
+    return random() & 1 ? offset - 1 : 1 - offset;
+  };
+}
+
 constexpr Extended kExpOverflow = 11356.523406294143949491931077970765L;  // ln of the largest value
 constexpr Extended kExpUnderflow = -11355.137111933024058873096613727849L;  // ln 2^-16382
 constexpr Extended kCoshOverflow = 11357.216553474703894801348310092223L;   // that + ln 2
@@ -118,6 +150,41 @@ const std::vector<Row>& Rows() {
        mpfr_tanh,
        {Spread(-70, 13), Spread(-40, 0), Uniform(-25, 25), Near(0.345L, 6), Near(-0.345L, 6),
         Near(45, 6), Doubles(-40, 5)}},
+      {"sin",
+       extended_math::Sin,
+       [](Extended x) { return std::sin(x); },
+       mpfr_sin,
+       {Spread(-40, 16383), Spread(-70, 30), NearHalfPiMultiple(64, false),
+        NearHalfPiMultiple(64, true), NearHalfPiMultiple(20, false), Doubles(-40, 1023)}},
+      {"cos",
+       extended_math::Cos,
+       [](Extended x) { return std::cos(x); },
+       mpfr_cos,
+       {Spread(-40, 16383), Spread(-70, 30), NearHalfPiMultiple(64, false),
+        NearHalfPiMultiple(64, true), NearHalfPiMultiple(20, false), Doubles(-40, 1023)}},
+      {"tan",
+       extended_math::Tan,
+       [](Extended x) { return std::tan(x); },
+       mpfr_tan,
+       {Spread(-40, 16383), Spread(-70, 30), NearHalfPiMultiple(64, false),
+        NearHalfPiMultiple(64, true), NearHalfPiMultiple(20, false), Doubles(-40, 1023)}},
+      {"atan",
+       extended_math::Atan,
+       [](Extended x) { return std::atan(x); },
+       mpfr_atan,
+       {Spread(-70, 80), Uniform(-8, 8), Spread(-16445, 16383), Near(1, 1), Doubles(-40, 60)}},
+      {"asin",
+       extended_math::Asin,
+       [](Extended x) { return std::asin(x); },
+       mpfr_asin,
+       {Spread(-70, -1), Uniform(-1, 1), InsideNearOne(1), InsideNearOne(20), Near(0.5L, 10),
+        Doubles(-40, -1)}},
+      {"acos",
+       extended_math::Acos,
+       [](Extended x) { return std::acos(x); },
+       mpfr_acos,
+       {Spread(-70, -1), Uniform(-1, 1), InsideNearOne(1), InsideNearOne(20), Near(0.5L, 10),
+        Doubles(-40, -1)}},
   };
   return rows;
 }

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Prints the constants and tables of the calculator's exponential and
-logarithm (core/extended_math/exponential_tables.h) from mpmath at 400 bits.
+logarithm from mpmath at 400 bits:
+
+    tools/accuracy/make_tables.py > core/extended_math/exponential_tables.h
+    clang-format -i core/extended_math/exponential_tables.h
 
 Each value is split into a head, the extended value nearest to it, and a tail,
 the extended value nearest to the rest; some heads are cut shorter so that

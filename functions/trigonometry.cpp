@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/extended.h"
+#include "core/extended_math/extended_math.h"
 #include "core/float_guard.h"
 #include "core/number_text.h"
 #include "core/tbase.h"
@@ -45,9 +46,9 @@ std::optional<ErrorNumber> ReciprocalOutsideUnitInterval(Extended x, ErrorNumber
 // The arccotangent from the arcsine, in three steps that run one after the
 // other; the result lies in (0, π).
 Extended Arccotangent(Extended x) {
-  if (x > 0) x = std::asin(1 / std::sqrt(x * x + 1));
-  if (x < 0) x = std::numbers::pi_v<Extended> - std::asin(1 / std::sqrt(x * x + 1));
-  if (x == 0) x = std::asin(Extended{1});
+  if (x > 0) x = extended_math::Asin(1 / std::sqrt(x * x + 1));
+  if (x < 0) x = std::numbers::pi_v<Extended> - extended_math::Asin(1 / std::sqrt(x * x + 1));
+  if (x == 0) x = extended_math::Asin(Extended{1});
   return x;
 }
 
@@ -56,9 +57,9 @@ constexpr TrigonometricKey kSine = {
     Pole::None,
     std::nullopt,
     false,
-    [](Extended x) { return std::sin(x); },
+    [](Extended x) { return extended_math::Sin(x); },
     {"арксинус ", [](Extended x) { return OutsideUnitInterval(x, kArcsineDomain); },
-     [](Extended x) { return std::asin(x); }},
+     [](Extended x) { return extended_math::Asin(x); }},
 };
 
 constexpr TrigonometricKey kCosine = {
@@ -66,9 +67,9 @@ constexpr TrigonometricKey kCosine = {
     Pole::None,
     std::nullopt,
     false,
-    [](Extended x) { return std::cos(x); },
+    [](Extended x) { return extended_math::Cos(x); },
     {"арккосинус ", [](Extended x) { return OutsideUnitInterval(x, kArccosineDomain); },
-     [](Extended x) { return std::acos(x); }},
+     [](Extended x) { return extended_math::Acos(x); }},
 };
 
 constexpr TrigonometricKey kTangent = {
@@ -76,8 +77,8 @@ constexpr TrigonometricKey kTangent = {
     Pole::Cosine,
     kNoTangent,
     true,
-    [](Extended x) { return std::tan(x); },
-    {"арктангенс ", AnyArgument, [](Extended x) { return std::atan(x); }},
+    [](Extended x) { return extended_math::Tan(x); },
+    {"арктангенс ", AnyArgument, [](Extended x) { return extended_math::Atan(x); }},
 };
 
 constexpr TrigonometricKey kCotangent = {
@@ -85,7 +86,7 @@ constexpr TrigonometricKey kCotangent = {
     Pole::Sine,
     kNoCotangent,
     true,
-    [](Extended x) { return 1 / std::tan(x); },
+    [](Extended x) { return 1 / extended_math::Tan(x); },
     {"арккотангенс ", AnyArgument, Arccotangent},
 };
 
@@ -94,9 +95,9 @@ constexpr TrigonometricKey kSecant = {
     Pole::Cosine,
     kNoSecant,
     true,
-    [](Extended x) { return 1 / std::cos(x); },
+    [](Extended x) { return 1 / extended_math::Cos(x); },
     {"арксеканс ", [](Extended x) { return ReciprocalOutsideUnitInterval(x, kArcsecantDomain); },
-     [](Extended x) { return std::acos(1 / x); }},
+     [](Extended x) { return extended_math::Acos(1 / x); }},
 };
 
 constexpr TrigonometricKey kCosecant = {
@@ -104,17 +105,17 @@ constexpr TrigonometricKey kCosecant = {
     Pole::Sine,
     kNoCosecant,
     true,
-    [](Extended x) { return 1 / std::sin(x); },
+    [](Extended x) { return 1 / extended_math::Sin(x); },
     {"арккосеканс ",
      [](Extended x) { return ReciprocalOutsideUnitInterval(x, kArccosecantDomain); },
-     [](Extended x) { return std::asin(1 / x); }},
+     [](Extended x) { return extended_math::Asin(1 / x); }},
 };
 
 // The comparison is exact: no tolerance.
 bool AtPole(Pole pole, Extended radians) {
   switch (pole) {
-    case Pole::Cosine: return std::cos(radians) == 0;
-    case Pole::Sine: return std::sin(radians) == 0;
+    case Pole::Cosine: return extended_math::Cos(radians) == 0;
+    case Pole::Sine: return extended_math::Sin(radians) == 0;
     case Pole::None: break;
   }
   return false;

@@ -1,6 +1,7 @@
 // The six trigonometric keys of the page "Геометрия": with Shift off the
 // function of an angle in the chosen unit, with Shift on the inverse function,
 // whose angle is always in radians.
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -12,12 +13,24 @@
 #include "core/float_guard.h"
 #include "core/number_text.h"
 #include "core/tbase.h"
+#include "functions/angle_units.h"
 #include "functions/function_keys.h"
 
 namespace {
 
 // The function whose exact zero makes the direct function undefined.
 enum class Pole { None, Cosine, Sine };
+
+// The value of a direct function at a whole number of eighths of a turn: an
+// exact number, a pole, or an irrational value left to the computation.
+enum class Exact { Computed, Pole, Zero, One, MinusOne };
+using ExactValues = std::array<Exact, 8>;  // at 0, 45, 90, ... 315 degrees
+
+constexpr Exact C = Exact::Computed;
+constexpr Exact P = Exact::Pole;
+constexpr Exact Z = Exact::Zero;
+constexpr Exact U = Exact::One;
+constexpr Exact M = Exact::MinusOne;
 
 struct TrigonometricKey {
   std::string_view word;
@@ -26,6 +39,8 @@ struct TrigonometricKey {
   // sin and cos can neither fail nor leave the bound; the others are guarded.
   bool guarded;
   Extended (*function)(Extended radians);
+  // Its values at whole eighths of a turn in degrees and grads.
+  ExactValues exact;
   // Its angle is in radians, whatever the unit.
   InverseFunction inverse;
 };
@@ -58,6 +73,7 @@ constexpr TrigonometricKey kSine = {
     std::nullopt,
     false,
     [](Extended x) { return extended_math::Sin(x); },
+    {Z, C, U, C, Z, C, M, C},
     {"арксинус ", [](Extended x) { return OutsideUnitInterval(x, kArcsineDomain); },
      [](Extended x) { return extended_math::Asin(x); }},
 };
@@ -68,6 +84,7 @@ constexpr TrigonometricKey kCosine = {
     std::nullopt,
     false,
     [](Extended x) { return extended_math::Cos(x); },
+    {U, C, Z, C, M, C, Z, C},
     {"арккосинус ", [](Extended x) { return OutsideUnitInterval(x, kArccosineDomain); },
      [](Extended x) { return extended_math::Acos(x); }},
 };
@@ -78,6 +95,7 @@ constexpr TrigonometricKey kTangent = {
     kNoTangent,
     true,
     [](Extended x) { return extended_math::Tan(x); },
+    {Z, U, P, M, Z, U, P, M},
     {"арктангенс ", AnyArgument, [](Extended x) { return extended_math::Atan(x); }},
 };
 
@@ -87,6 +105,7 @@ constexpr TrigonometricKey kCotangent = {
     kNoCotangent,
     true,
     [](Extended x) { return 1 / extended_math::Tan(x); },
+    {P, U, Z, M, P, U, Z, M},
     {"арккотангенс ", AnyArgument, Arccotangent},
 };
 
@@ -96,6 +115,7 @@ constexpr TrigonometricKey kSecant = {
     kNoSecant,
     true,
     [](Extended x) { return 1 / extended_math::Cos(x); },
+    {U, C, P, C, M, C, P, C},
     {"арксеканс ", [](Extended x) { return ReciprocalOutsideUnitInterval(x, kArcsecantDomain); },
      [](Extended x) { return extended_math::Acos(1 / x); }},
 };
@@ -106,6 +126,7 @@ constexpr TrigonometricKey kCosecant = {
     kNoCosecant,
     true,
     [](Extended x) { return 1 / extended_math::Sin(x); },
+    {P, C, U, C, P, C, M, C},
     {"арккосеканс ",
      [](Extended x) { return ReciprocalOutsideUnitInterval(x, kArccosecantDomain); },
      [](Extended x) { return extended_math::Asin(1 / x); }},
@@ -121,6 +142,22 @@ bool AtPole(Pole pole, Extended radians) {
   return false;
 }
 
+// The key's value at the angle as typed in degrees or grads, where it is
+// exact: the converted double is never exactly a multiple of π/4.
+Exact ExactAt(const CalculatorState& state, const TrigonometricKey& key) {
+  const std::optional<int> eighths = WholeEighthsOfTurn(state.AuxNumber, state.UnitofAngle);
+  return eighths ? key.exact[static_cast<std::size_t>(*eighths)] : Exact::Computed;
+}
+
+double ExactNumber(Exact exact) {
+  switch (exact) {
+    case Exact::One: return 1;
+    case Exact::MinusOne: return -1;
+    default: break;
+  }
+  return 0;
+}
+
 constexpr std::string_view kRadians = " радиан";
 
 void DirectFunction(TBase& base, const TrigonometricKey& key) {
@@ -129,11 +166,16 @@ void DirectFunction(TBase& base, const TrigonometricKey& key) {
   if (base.DisplayText().empty()) return;
   if (!base.TransformAngle()) return;
   if (!base.WithinMaxNumber(state.CurrentNumber)) return;
-  if (AtPole(key.pole, state.CurrentNumber)) return base.Fail(*key.poleError);
+  const Exact exact = ExactAt(state, key);
+  if (exact == Exact::Pole || AtPole(key.pole, state.CurrentNumber)) {
+    return base.Fail(*key.poleError);
+  }
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   const Extended radians = state.CurrentNumber;
-  if (key.guarded) {
+  if (exact != Exact::Computed) {
+    state.CurrentNumber = ExactNumber(exact);
+  } else if (key.guarded) {
     const auto value = Guarded([&] { return key.function(radians); });
     if (!value) return base.Error();
     state.CurrentNumber = *value;

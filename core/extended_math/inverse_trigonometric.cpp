@@ -1,11 +1,13 @@
-// atan, asin and acos: asin and acos are arctangents of exact expressions of
-// x (1 − x and 1 + x are pairs with no rounding), and the arctangent takes its
-// argument to [0, 1], then to within 1/64 of a point of a table.
+// atan, asin and acos, all three as atan(a/b): asin x = atan(x/√(1 − x²)) and
+// acos x = atan(√(1 − x²)/x), with 1 − x² exact in a pair. The arctangent
+// takes its ratio to [0, 1], then to within 1/64 of a point of a table.
 #include <array>
 #include <span>
+#include <utility>
 
 #include "core/extended_math/extended_math.h"
 #include "core/extended_math/extended_pair.h"
+#include "core/extended_math/nearest_whole.h"
 #include "core/extended_math/pair_series.h"
 #include "core/extended_math/special_values.h"
 
@@ -72,16 +74,11 @@ constexpr std::array<ExtendedPair, 12> kArctangentSeries = {{
 constexpr ExtendedPair kHalfPi = {0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L};
 constexpr ExtendedPair kPi = {0xc90fdaa22168c235p-62L, -0xece675d1fc8f8cbbp-128L};
 
-// How far the series goes and how much of it is summed in pairs: for |t| ≤
-// 1/64 the first omitted term is below 2^-111 (quick) and 2^-140 (careful) of
-// the sum, the terms summed singly below 2^-50 of it. The quick pass errs by
-// at most about 2^-100 of the result, the careful one by about 2^-118.
-struct Pass {
-  int terms, paired;
-  Extended relativeError;
-};
-constexpr Pass kQuick = {8, 3, 0x1p-100L};
-constexpr Pass kCareful = {12, 12, 0x1p-118L};
+// The quick pass errs by up to about 2^-74.6 of its result (the series' rest
+// is under 2^-12 of it and carries 2^-63 of itself; the worst seen over
+// millions of arguments against the careful pass), so its bound keeps a
+// margin of one and a half bits. The careful pass errs by about 2^-118.
+constexpr Extended kQuickError = 0x1p-73L;
 
 // Below this, atan x and asin x round to x: the next term is under 2^-66 of
 // the first.
@@ -90,38 +87,75 @@ constexpr Extended kTiny = 0x1p-33L;
 // 2^-70, and π/2 lies a quarter of a unit from that value.
 constexpr Extended kHuge = 0x1p70L;
 
-// atan x for 0 ≤ x ≤ 1 (a little more is harmless): atan x = atan c + atan t
-// with c = k/32 the nearest point and t = (x − c)/(1 + x·c), |t| ≤ 1/64.
-ExtendedPair ArctangentOfReduced(ExtendedPair x, const Pass& pass) {
-  const int k = static_cast<int>(x.high * kTableSteps + 0.5L);
-  ExtendedPair t = x;
-  if (k > 0) {
-    const Extended c = static_cast<Extended>(k) / kTableSteps;
-    // Exact: x.high is within a factor of two of c.
-    const ExtendedPair difference = TwoSum(x.high - c, x.low);
-    t = Divide(difference, Add({1, 0}, ExactProduct(x, c)));
-  }
+// atan(a/b) for a ≥ 0, b > 0, both pairs: with a ≤ b (or else π/2 − atan(b/a)),
+// atan(a/b) = atan c + atan t for c = k/32 the table point nearest a/b and
+// t = (a − c·b)/(b + c·a), |t| ≤ 1/64.
+// The quick pass: t in a pair, each product with c exact (c has at most six
+// bits, the halves it multiplies 32), and the series' rest t³·(−1/3 + …) in
+// single extended values.
+inline ExtendedPair QuickArctangent(ExtendedPair a, ExtendedPair b) {
+  const bool swapped = a.high > b.high;
+  if (swapped) std::swap(a, b);
+  const NearestWhole k = RoundToWhole(a.high / b.high * kTableSteps);
+  const Extended c = k.value / kTableSteps;
+  const ExtendedPair aHalves = Split(a.high);
+  const ExtendedPair bHalves = Split(b.high);
+  // Exact: a.high is within a factor of two of c·b.high, or c is 0.
+  ExtendedPair numerator = TwoSum(a.high - c * bHalves.high, -c * bHalves.low);
+  numerator.low += a.low - c * b.low;
+  ExtendedPair denominator = TwoSum(b.high, c * aHalves.high);
+  denominator = FastTwoSum(denominator.high, denominator.low + c * aHalves.low + b.low + c * a.low);
+
+  // One division: t's remainder, exact, is divided by the same reciprocal.
+  const Extended reciprocal = 1 / denominator.high;
+  const Extended t = numerator.high * reciprocal;
+  const ExtendedPair product = ExactProduct(t, denominator.high);
+  const Extended tLow =
+      ((((numerator.high - product.high) - product.low) + numerator.low) - t * denominator.low) *
+      reciprocal;
+  const Extended z = t * t;
+  Extended rest = kArctangentSeries[5].high;
+  for (int n = 4; n >= 0; --n) rest = rest * z + kArctangentSeries[n].high;
+  rest *= t * z;
+
+  const ExtendedPair point = kArctangentTable[k.integer];
+  ExtendedPair sum = TwoSum(point.high, t);
+  sum.low += point.low + tLow + rest;
+  if (!swapped) return FastTwoSum(sum.high, sum.low);
+  ExtendedPair difference = TwoSum(kHalfPi.high, -sum.high);
+  difference.low += kHalfPi.low - sum.low;
+  return FastTwoSum(difference.high, difference.low);
+}
+
+// The careful pass: every step in pairs, the series to t^25.
+ExtendedPair CarefulArctangent(ExtendedPair a, ExtendedPair b) {
+  const bool swapped = a.high > b.high;
+  if (swapped) std::swap(a, b);
+  const NearestWhole k = RoundToWhole(a.high / b.high * kTableSteps);
+  const Extended c = k.value / kTableSteps;
+  const ExtendedPair t = Divide(Subtract(a, ExactProduct(b, c)), Add(b, ExactProduct(a, c)));
   const ExtendedPair square = Multiply(t, t);
-  const auto series = std::span(kArctangentSeries).first(pass.terms);
-  const ExtendedPair sum = EvaluatePolynomial(series, pass.paired, square);
-  const ExtendedPair arctangent = Add(t, Multiply(Multiply(t, square), sum));
-  return k > 0 ? Add(kArctangentTable[k], arctangent) : arctangent;
+  const ExtendedPair series = EvaluatePolynomial(kArctangentSeries, square);
+  const ExtendedPair arctangent =
+      Add(kArctangentTable[k.integer], Add(t, Multiply(Multiply(t, square), series)));
+  return swapped ? Subtract(kHalfPi, arctangent) : arctangent;
 }
 
-// atan y for y ≥ 0; beyond 1, atan y = π/2 − atan(1/y).
-ExtendedPair ArctangentOfPair(ExtendedPair y, const Pass& pass) {
-  if (y.high <= 1) return ArctangentOfReduced(y, pass);
-  return Subtract(kHalfPi, ArctangentOfReduced(Divide({1, 0}, y), pass));
-}
-
-// The quick pass, and the careful one when the quick one cannot tell the
-// rounding.
-template <class Evaluate>
-Extended Rounded(Evaluate evaluate) {
-  const ExtendedPair quick = evaluate(kQuick);
-  if (RoundsToHigh(quick, kQuick.relativeError)) return quick.high;
-  const ExtendedPair careful = evaluate(kCareful);
+// atan(a/b) rounded: the quick pass, and the careful one when the quick one
+// cannot tell the rounding.
+Extended RoundedArctangent(ExtendedPair a, ExtendedPair b) {
+  const ExtendedPair quick = QuickArctangent(a, b);
+  if (RoundsToHigh(quick, kQuickError)) return quick.high;
+  const ExtendedPair careful = CarefulArctangent(a, b);
   return careful.high + careful.low;
+}
+
+// √(1 − x²) for |x| < 1, to about 2^-125: 1 − x² is exact in a pair.
+ExtendedPair Cosine(Extended x) {
+  const ExtendedPair square = ExactProduct(x, x);
+  ExtendedPair rest = TwoSum(1, -square.high);
+  rest.low -= square.low;
+  return SquareRoot(FastTwoSum(rest.high, rest.low));
 }
 
 }  // namespace
@@ -131,36 +165,34 @@ Extended Atan(Extended x) {
   const Extended size = x < 0 ? -x : x;
   if (size < kTiny) return x;
   if (size > kHuge) return x < 0 ? -kHalfPi.high : kHalfPi.high;
-  const Extended arctangent = Rounded([&](const Pass& pass) {
-    return ArctangentOfPair({size, 0}, pass);
-  });
+  const Extended arctangent = RoundedArctangent({size, 0}, {1, 0});
   return x < 0 ? -arctangent : arctangent;
 }
 
-// asin x = atan(x/√((1 − x)(1 + x))).
+// asin x = atan(x/√(1 − x²)).
 Extended Asin(Extended x) {
   if (x != x) return x + x;
   const Extended size = x < 0 ? -x : x;
   if (size > 1) return InvalidOperation();
   if (size < kTiny) return x;
   if (size == 1) return x < 0 ? -kHalfPi.high : kHalfPi.high;
-  const Extended arcsine = Rounded([&](const Pass& pass) {
-    const ExtendedPair cosine = SquareRoot(Multiply(TwoSum(1, -size), TwoSum(1, size)));
-    return ArctangentOfPair(Divide({size, 0}, cosine), pass);
-  });
+  const Extended arcsine = RoundedArctangent({size, 0}, Cosine(size));
   return x < 0 ? -arcsine : arcsine;
 }
 
-// acos x = 2·atan √((1 − x)/(1 + x)), free of cancellation near both ends.
+// acos x = atan(√(1 − x²)/x), and π less that for negative x: free of
+// cancellation near both ends.
 Extended Acos(Extended x) {
   if (x != x) return x + x;
   if (x > 1 || x < -1) return InvalidOperation();
   if (x == -1) return kPi.high;
-  return Rounded([&](const Pass& pass) {
-    const ExtendedPair half =
-        ArctangentOfPair(SquareRoot(Divide(TwoSum(1, -x), TwoSum(1, x))), pass);
-    return ExtendedPair{2 * half.high, 2 * half.low};
-  });
+  if (x >= 0) return RoundedArctangent(Cosine(x), {x, 0});
+  // π − θ rounded, θ = acos |x| ≤ π/2 : no cancellation, so θ's pair is
+  // taken once more through the rounding test with π.
+  const ExtendedPair quick = Subtract(kPi, QuickArctangent(Cosine(-x), {-x, 0}));
+  if (RoundsToHigh(quick, kQuickError)) return quick.high;
+  const ExtendedPair careful = Subtract(kPi, CarefulArctangent(Cosine(-x), {-x, 0}));
+  return careful.high + careful.low;
 }
 
 }  // namespace extended_math

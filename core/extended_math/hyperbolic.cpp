@@ -3,6 +3,7 @@
 // beyond; from e^|x|/2 alone where e^−|x| is below the last bit, which also
 // keeps sinh and cosh finite up to the edge where they overflow themselves,
 // past e^x's.
+#include <cmath>
 #include <limits>
 
 #include "core/extended_math/exponential_parts.h"
@@ -56,7 +57,7 @@ Extended Overflowed() { return std::numeric_limits<Extended>::max() * 2; }
 }  // namespace
 
 Extended Sinh(Extended x) {
-  const Extended a = x < 0 ? -x : x;
+  const Extended a = std::fabs(x);
   if (x != x || a == kInfinity) return x + x;
   if (a < kTiny) return x;
   if (a > kOverflow) return WithSignOf(x, Overflowed());
@@ -77,7 +78,7 @@ Extended Sinh(Extended x) {
 }
 
 Extended Cosh(Extended x) {
-  const Extended a = x < 0 ? -x : x;
+  const Extended a = std::fabs(x);
   if (x != x) return x + x;
   if (a == kInfinity) return a;
   if (a < kTiny) return 1;
@@ -93,7 +94,7 @@ Extended Cosh(Extended x) {
 }
 
 Extended Tanh(Extended x) {
-  const Extended a = x < 0 ? -x : x;
+  const Extended a = std::fabs(x);
   if (x != x) return x + x;
   if (a < kTiny) return x;
   if (a > kLarge) return WithSignOf(x, 1);

@@ -32,6 +32,12 @@ const std::vector<Row>& Rows() {
       {"sinh", extended_math::Sinh, [](Extended x) { return std::sinh(x); }, -50, 50},
       {"cosh", extended_math::Cosh, [](Extended x) { return std::cosh(x); }, -50, 50},
       {"tanh", extended_math::Tanh, [](Extended x) { return std::tanh(x); }, -5, 5},
+      {"sin", extended_math::Sin, [](Extended x) { return std::sin(x); }, -10, 10},
+      {"cos", extended_math::Cos, [](Extended x) { return std::cos(x); }, -10, 10},
+      {"tan", extended_math::Tan, [](Extended x) { return std::tan(x); }, -10, 10},
+      {"atan", extended_math::Atan, [](Extended x) { return std::atan(x); }, -10, 10},
+      {"asin", extended_math::Asin, [](Extended x) { return std::asin(x); }, -1, 1},
+      {"acos", extended_math::Acos, [](Extended x) { return std::acos(x); }, -1, 1},
   };
   return rows;
 }

@@ -172,4 +172,34 @@ wait_for window
 [ -z "$(ls -A)" ] || fail "under 'ulimit -f 0' the folder holds: $(ls -A)"
 quit_through_menu "under 'ulimit -f 0'"
 
+# On a 1024 × 768 screen the window does not fit at 300, 150: it stands as
+# far left as its width needs, at its own height. A key clicked twice 100 ms
+# apart counts twice. A picture of the whole screen shows it.
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/small-display" \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+small_display_ready() { grep -q '^[0-9][0-9]*$' "$work/small-display"; }
+retry 100 small_display_ready || fail "no small X server: $(tail -n 3 "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/small-display")"
+mkdir "$work/small"
+cd "$work/small" || fail "no working folder"
+"$program" >"$work/small.log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
+[ -n "$window" ] || fail "on the small screen the window did not appear"
+xdotool windowfocus --sync "$window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "169,150,855,415" ] ||
+  fail "on 1024x768 the window is at $X,$Y size ${WIDTH}x$HEIGHT, expected 169,150 855x415"
+seven_x=$((450 + 10 + 17))
+seven_y=$((client_top + 72 + 110 + 17))
+xdotool mousemove --window "$window" "$seven_x" "$seven_y" click --repeat 2 --delay 100 1
+click "$copy_key_x" "$copy_key_y"
+retry 50 clipboard_is '77' ||
+  fail "7 clicked twice 100 ms apart shows '$(xclip -o -selection clipboard 2>/dev/null)'"
+"$grab" "${screenshot%.png}-1024x768.png" 0 0 1024 768 || fail "no screenshot of the small screen"
+quit_through_menu "on the small screen"
+
 echo "PASS: screenshot in $screenshot"

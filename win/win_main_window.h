@@ -20,6 +20,7 @@ class WinMainWindow {
   // Creates the window and its controls, binds their events and runs
   // FormCreate; the window is not shown yet.
   explicit WinMainWindow(HINSTANCE instance);
+  ~WinMainWindow();
   WinMainWindow(const WinMainWindow&) = delete;
   WinMainWindow& operator=(const WinMainWindow&) = delete;
 
@@ -47,6 +48,7 @@ class WinMainWindow {
   // with the focus. True when the message is used up.
   bool PreviewKey(MSG& message);
 
+  bool comReady_ = false;
   HWND hwnd_ = nullptr;
   Pictures pictures_;
   std::unique_ptr<WindowControls> controls_;

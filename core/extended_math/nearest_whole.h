@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 
 #include "core/extended.h"
 
@@ -12,17 +11,16 @@ struct NearestWhole {
   std::int64_t integer;
 };
 
-// The whole number nearest x, for |x| < 2^62, as an extended value and as an
-// integer. Adding 1.5·2^63 leaves a sum whose last bit is the units, so the
-// integer is read from the sum's bits: the compiler's conversion of an x87
-// value to an integer switches the rounding mode twice, which costs more than
-// the rest of a short function.
+// The whole number nearest x, for |x| < 2^53, as an extended value and as an
+// integer. Adding and subtracting 1.5·2^63 rounds to a whole number (the
+// sum's last bit is the units); the integer then comes through a double,
+// exactly: the compiler's own conversion of an x87 value to an integer
+// switches the rounding mode twice, which costs more than the rest of a short
+// function.
 inline NearestWhole RoundToWhole(Extended x) {
   constexpr Extended kRounder = 0x3p62L;
-  const Extended shifted = x + kRounder;
-  std::uint64_t mantissa = 0;
-  std::memcpy(&mantissa, &shifted, sizeof mantissa);
-  return {shifted - kRounder, static_cast<std::int64_t>(mantissa - 0xc000000000000000U)};
+  const Extended whole = (x + kRounder) - kRounder;
+  return {whole, static_cast<std::int64_t>(static_cast<double>(whole))};
 }
 
 }  // namespace extended_math

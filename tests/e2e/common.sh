@@ -64,19 +64,20 @@ expect_normal_exit() {
   [ "$status" -eq 0 ] || fail "$1: the program ended with status $status"
 }
 
-# An X server on a display number of its own choosing, which it writes to
-# the file behind descriptor 3 once it is ready; sets DISPLAY and xvfb_pid.
-# Another server starting at the same moment may take the number: then once
-# more. $1 is a folder for its files.
+# An X server with a screen of the size $2 (1280x1024 unless given) on a
+# display number of its own choosing, which it writes to the file behind
+# descriptor 3 once it is ready; sets DISPLAY and xvfb_pid. Another server
+# starting at the same moment may take the number: then once more. $1 is a
+# folder for its files.
 start_x_server() {
-  local folder=$1 attempt
-  display_ready() { grep -q '^[0-9][0-9]*$' "$folder/display"; }
+  local folder=$1 size=${2:-1280x1024} attempt
+  display_ready() { grep -q '^[0-9][0-9]*$' "$folder/display-$size"; }
   for attempt in 1 2 3; do
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" \
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display-$size" \
          >"$folder/xvfb.log" 2>&1 &
     xvfb_pid=$!
     if retry 100 display_ready; then
-      export DISPLAY=":$(cat "$folder/display")"
+      export DISPLAY=":$(cat "$folder/display-$size")"
       return 0
     fi
     kill "$xvfb_pid" 2>/dev/null || true
@@ -148,4 +149,12 @@ expect_history() {
   local expected=$'Здесь буду отображены \nоперации вычислений\n12.0000 плюс 3.0000 = 15.0000'
   expected+=$'\n15.0000000 умножить на 2.0000000 = 30.0000000'
   retry 50 clipboard_is "$expected" || fail "history reads '$(clipboard)'"
+}
+
+# A key clicked twice 100 ms apart counts twice: 7 twice, then the copy key.
+expect_double_click_counts_twice() {
+  local seven_x=$((450 + 10 + 17)) seven_y=$((client_top + 72 + 110 + 17))
+  xdotool mousemove --window "$window" "$seven_x" "$seven_y" click --repeat 2 --delay 100 1
+  click "$copy_key_x" "$copy_key_y"
+  retry 50 clipboard_is '77' || fail "7 clicked twice 100 ms apart shows '$(clipboard)'"
 }

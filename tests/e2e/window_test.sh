@@ -17,16 +17,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 require_tools Xvfb xdotool xclip
 make_work_folder
 
-start_x_server "$work"
+# The program in a fresh folder $1, where it creates settings.dat; its
+# window, focused, is then in $window.
+start_program() {
+  mkdir "$work/$1"
+  cd "$work/$1" || fail "no working folder"
+  "$program" >"$work/$1.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
+  [ -n "$window" ] || fail "$1: the window did not appear"
+  xdotool windowfocus --sync "$window"
+}
 
-# The program in a fresh folder: it creates settings.dat there.
-mkdir "$work/run"
-cd "$work/run" || fail "no working folder"
-"$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
-[ -n "$window" ] || fail "the window did not appear"
-xdotool windowfocus --sync "$window"
+start_x_server "$work" 1280x1024
+start_program run
 
 # With no window manager the window stands where the calculator puts it.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -36,13 +40,13 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # Параметры > Кол-во десятичных знаков > N, through the real menu: the first
 # menu opened by a click, then the keyboard.
 choose_decimals() {
+  local i
   click 30 "$menu_bar_y"
   sleep 0.3
   xdotool key Right
   sleep 0.3
   xdotool key Right
   sleep 0.3
-  local i
   for ((i = 1; i < $1; i++)); do xdotool key Down; done
   xdotool key Return
 }
@@ -118,5 +122,19 @@ close_message "$found"
 wait_for window
 [ -z "$(ls -A)" ] || fail "under 'ulimit -f 0' the folder holds: $(ls -A)"
 quit_through_menu "under 'ulimit -f 0'"
+
+# On a 1024 × 768 screen the window does not fit at 300, 150: it stands as
+# far left as its width needs, at its own height. A key clicked twice 100 ms
+# apart counts twice. A picture of the whole screen shows it.
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+start_x_server "$work" 1024x768
+start_program small
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "169,150,855,415" ] ||
+  fail "on 1024x768 the window is at $X,$Y size ${WIDTH}x$HEIGHT, expected 169,150 855x415"
+expect_double_click_counts_twice
+"$grab" "${screenshot%.png}-1024x768.png" 0 0 1024 768 || fail "no screenshot of the small screen"
+quit_through_menu "on the small screen"
 
 echo "PASS: screenshot in $screenshot"

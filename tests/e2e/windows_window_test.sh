@@ -17,27 +17,31 @@ grab=$2
 screenshot=$3
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-
 require_tools Xvfb xdotool xclip "$wine"
 make_work_folder
-start_x_server "$work"
+start_x_server "$work" 1920x1080
 fresh_wine_prefix "$work/prefix"
 
+# Starts the program; its window, focused, is then in $window. $1 says which
+# run this is.
+start_program() {
+  "$wine" "$program" >"$work/$1.log" 2>&1 &
+  app_pid=$!
+  # Searched again and again: a window that wine shows and takes away at once
+  # makes one search fail.
+  window=
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name 'УндраКалькулятор' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "$1: the window did not appear: $(cat "$work/$1.log")"
+  xdotool windowfocus --sync "$window"
+}
 # The program in a fresh folder: it creates settings.dat there.
 mkdir "$work/run"
 cd "$work/run" || fail "no working folder"
-"$wine" "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-# Searched again and again: a window that wine shows and takes away at once
-# makes one search fail.
-window=
-for _ in $(seq 600); do
-  window=$(xdotool search --onlyvisible --name 'УндраКалькулятор' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the window did not appear: $(cat "$work/app.log")"
-xdotool windowfocus --sync "$window"
+start_program first-run
 
 # With no window manager wine shows no frame: the X window is the inside of
 # the window, menu bar included, 855 × 415, just inside the frame that
@@ -80,13 +84,34 @@ sleep 0.5
 
 expect_history
 
+# The second click reaches the owner-drawn key as a double click.
+expect_double_click_counts_twice
+
 # Программа > Выход ends the program; nothing more is written.
-xdotool key F10
-sleep 0.3
-xdotool key Down
-sleep 0.3
-xdotool key Return
-expect_normal_exit "the first run"
+quit_through_menu() {
+  xdotool key F10
+  sleep 0.3
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+  expect_normal_exit "$1"
+}
+quit_through_menu "the first run"
 settings_are "$seven_decimals" || fail "settings.dat changed at exit"
+
+# At 192 DPI the window, twice as large, does not fit the 1920 × 1080 screen
+# at 600, 300: it moves left and up only as far as it must. A picture of the
+# whole screen shows it.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f \
+  >"$work/reg.log" 2>&1 || fail "the DPI could not be set: $(cat "$work/reg.log")"
+"$wineserver" -w
+start_program at-192-dpi
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1710 ] && ((HEIGHT >= 800)) || fail "at 192 DPI the window inside is ${WIDTH}x$HEIGHT"
+((X >= 0 && Y >= 0 && X + WIDTH <= 1920 && Y + HEIGHT <= 1080 && X < 600 && Y < 340)) ||
+  fail "at 192 DPI the window inside is at $X,$Y, not moved just into the screen"
+sleep 0.5
+"$grab" "${screenshot%.png}-192dpi.png" 0 0 1920 1080 || fail "no screenshot at 192 DPI"
+quit_through_menu "the run at 192 DPI"
 
 echo "PASS: screenshot in $screenshot"

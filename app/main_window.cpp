@@ -159,7 +159,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // button does; the right button itself has recalled on the way down.
   if (event->type() == QEvent::ContextMenu && watched == memoryKey_ &&
       static_cast<const QContextMenuEvent&>(*event).reason() == QContextMenuEvent::Keyboard) {
-    Run([this] { calculator_->BitBtn1MouseDown(MouseButton::Right); });
+    bindings_->MemoryKeyContextMenu();
     return true;
   }
   return false;

@@ -68,6 +68,8 @@ void WindowBindings::MemoryKeyDown(MouseButton button) {
   Run([this, button] { calculator_.BitBtn1MouseDown(button); });
 }
 
+void WindowBindings::MemoryKeyContextMenu() { MemoryKeyDown(MouseButton::Right); }
+
 void WindowBindings::KeyPress(char32_t& key) {
   Run([this, &key] { calculator_.FormKeyPress(key); });
 }

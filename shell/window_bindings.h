@@ -52,6 +52,9 @@ class WindowBindings {
   // A mouse button down on the memory key (Control::BitBtn1): the left and
   // the right button each have their action.
   void MemoryKeyDown(MouseButton button);
+  // The context-menu key (or Shift+F10) on the focused memory key: it
+  // recalls, as the right button does.
+  void MemoryKeyContextMenu();
   // A typed character; set to 0 when the calculator took it for itself.
   void KeyPress(char32_t& key);
 

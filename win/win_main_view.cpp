@@ -6,11 +6,8 @@
 #include <cstring>
 #include <string>
 
-<<<<<<< HEAD
 #include "shell/spin_edit_text.h"
-=======
 #include "win/screen_place.h"
->>>>>>> main
 #include "win/utf.h"
 #include "win/window_text.h"
 
@@ -30,12 +27,6 @@ WinMainView::WinMainView(HWND window, WindowControls& controls)
   for (std::size_t i = 0; i < kControlCount; ++i) {
     controls_of_[i] = controls.Find(ControlName(static_cast<Control>(i)));
   }
-<<<<<<< HEAD
-=======
-  shiftLabel_ = controls.Find("LabelShift");
-  shiftKey_ = controls.Find("BitBtnShift");
-  memo_ = controls.Find("MemoCalculus");
->>>>>>> main
 }
 
 std::string WinMainView::EditText(Control edit) const {
@@ -134,9 +125,10 @@ void WinMainView::SetShiftLabelVisible(bool visible) {
     ShowWindow(label->hwnd, visible ? SW_SHOWNA : SW_HIDE);
   }
   // The Shift key is heard as pressed while the mode is on.
-  if (shiftKey_ != nullptr && shiftKey_->hwnd != nullptr && shiftKey_->spoken.pressed != visible) {
-    shiftKey_->spoken.pressed = visible;
-    AnnounceStateChange(shiftKey_->hwnd);
+  WinControl* key = Of(Control::BitBtnShift);
+  if (key != nullptr && key->hwnd != nullptr && key->spoken.pressed != visible) {
+    key->spoken.pressed = visible;
+    AnnounceStateChange(key->hwnd);
   }
 }
 

@@ -36,12 +36,6 @@ class WinMainView : public MainView {
   HWND window_;
   WindowControls& controls_;
   std::array<WinControl*, kControlCount> controls_of_{};
-<<<<<<< HEAD
-=======
-  WinControl* shiftLabel_ = nullptr;
-  WinControl* shiftKey_ = nullptr;
-  WinControl* memo_ = nullptr;
->>>>>>> main
 };
 
 // A text of one or more lines in a modal message with one OK key, titled

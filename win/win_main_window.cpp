@@ -49,14 +49,7 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) {
                           nullptr, instance, this);
   controls_ = std::make_unique<WindowControls>(hwnd_, pictures_);
   view_ = std::make_unique<WinMainView>(hwnd_, *controls_);
-<<<<<<< HEAD
-=======
   GuardNumberEdits(*controls_);
-  for (std::size_t i = 0; i < kControlCount; ++i) {
-    const std::string_view name = ControlName(static_cast<Control>(i));
-    if (controls_->Find(name) == nullptr) problems_.push_back(std::string(name) + ": no control");
-  }
->>>>>>> main
   calculator_ = std::make_unique<TBase>(*view_);
   bindings_ = std::make_unique<WindowBindings>(
       *calculator_,
@@ -77,37 +70,15 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) {
 
   // The window's place and size as described, at its DPI.
   view_->SetBounds(base.width, base.height, base.left, base.top);
-<<<<<<< HEAD
   bindings_->Create();
   for (const std::string& problem : BindingProblems()) {
     OutputDebugStringW(Wide(problem + "\n").c_str());
-=======
-  Run([this] { calculator_->FormCreate(); });
-  for (const std::string& problem : problems_) OutputDebugStringW(Wide(problem + "\n").c_str());
+  }
 }
 
 WinMainWindow::~WinMainWindow() {
   if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
   if (comReady_) OleUninitialize();
-}
-
-void WinMainWindow::BindHandlers() {
-  for (const HandlerEntry& entry : HandlerTable()) {
-    if (entry.name == kResizeHandler) continue;
-    if (!entry.name.ends_with(kClickEvent)) {
-      problems_.push_back(std::string(entry.name) + ": not a click handler");
-      continue;
-    }
-    const std::string_view name = entry.name.substr(0, entry.name.size() - kClickEvent.size());
-    WinControl* control = controls_->Find(name);
-    if (control == nullptr || (control->described->kind != ControlKind::Key &&
-                               control->described->kind != ControlKind::MenuItem)) {
-      problems_.push_back(std::string(entry.name) + ": no key or menu item " + std::string(name));
-      continue;
-    }
-    control->click = entry.method;
->>>>>>> main
-  }
 }
 
 void WinMainWindow::ConnectClicks() {
@@ -153,17 +124,11 @@ void WinMainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
   WinControl* control = controls_->ByCommand(id);
   if (control == nullptr) return;  // the dialog manager's OK and Cancel
   const bool fromMenu = lParam == 0 && code == 0;
-<<<<<<< HEAD
-  if ((fromMenu || code == BN_CLICKED) && control->click != nullptr) {
-    bindings_->Click(*control->click);
-=======
   // The second click of a quick pair reaches an owner-drawn key as a double
   // click: it is a click like the first.
   const bool keyClicked = code == BN_CLICKED || code == BN_DOUBLECLICKED;
   if ((fromMenu || keyClicked) && control->click != nullptr) {
-    const auto method = control->click;
-    Run([this, method] { (calculator_.get()->*method)(); });
->>>>>>> main
+    bindings_->Click(*control->click);
   } else if (code == EN_KILLFOCUS && control->arrows != nullptr) {
     // A spin edit shows the value it holds once the focus leaves it.
     const int value = view_->SpinValue(*ControlByName(control->described->name));
@@ -198,7 +163,7 @@ LRESULT CALLBACK WinMainWindow::MemoryKeyProc(HWND hwnd, UINT message, WPARAM wP
       // The context-menu key (or Shift+F10) on the focused key recalls, as
       // the right button does; the right button itself has done so already.
       if (!FromKeyboard(lParam)) return 0;
-      self->Run([self] { self->calculator_->BitBtn1MouseDown(MouseButton::Right); });
+      self->bindings_->MemoryKeyContextMenu();
       return 0;
     default: break;
   }

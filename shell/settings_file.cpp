@@ -118,6 +118,7 @@ void TBase::CreateSettings() {
   const auto fail = [&] {
     file.close();
     if (!throughLink) fs::remove(written, ignored);
+    UseDefaultSettings();
     View.ShowMessage(kSettingsMessage);
   };
   if (!file || !WriteRecord(file, kReservedRecord, 0.0) ||
@@ -152,8 +153,19 @@ void TBase::CreateSettings() {
   }
 }
 
+// A load that fails part-way leaves a calculator that works: whatever the
+// file does not validly give is the default, and the menus show it.
+void TBase::UseDefaultSettings() {
+  State.MathExactness = kDefaultDecimals;
+  ShowDecimals(kDefaultDecimals);
+  State.UnitofAngle = kUnitRadians;
+  ShowUnitofAngle(kUnitRadians);
+}
+
+// Reading only: a read-only file loads, and the file is never changed here.
 void TBase::ReadSettings() {
-  std::fstream file(State.SettingsFile, std::ios::in | std::ios::out | std::ios::binary);
+  UseDefaultSettings();
+  std::fstream file(State.SettingsFile, std::ios::in | std::ios::binary);
   if (!file) return View.ShowMessage(kSettingsMessage);
   // The raw record passes through CurrentNumber, as every number read does.
   const auto readSetting = [&](int record) -> std::optional<std::int32_t> {
@@ -164,15 +176,15 @@ void TBase::ReadSettings() {
   };
 
   const auto decimals = readSetting(kDecimalsRecord);
-  if (!decimals) return View.ShowMessage(kSettingsMessage);
+  if (!decimals || *decimals < 1 || *decimals > 10) return View.ShowMessage(kSettingsMessage);
   State.MathExactness = *decimals;
-  if (*decimals < 1 || *decimals > 10) return View.ShowMessage(kSettingsMessage);
   ShowDecimals(*decimals);
 
   const auto unit = readSetting(kUnitRecord);
   if (!unit) return View.ShowMessage(kSettingsMessage);
+  // A unit outside 1 to 3 from a damaged file is kept, and reads as
+  // radians: the window keeps the radians look.
   State.UnitofAngle = *unit;
-  // A unit from a damaged file keeps the window's radians look.
   ShowUnitofAngle(*unit);
 }
 

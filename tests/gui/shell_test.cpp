@@ -87,14 +87,15 @@ TEST_F(ShellTest, StoredSettingsAreShownAtStart) {
   EXPECT_EQ(Caption("LabelMenuItemUnitofAngle"), QStringLiteral("Deg"));
 }
 
-TEST_F(ShellTest, AnUnreadableSettingsFileIsReportedAndStartUpGoesOn) {
+TEST_F(ShellTest, AnUnreadableSettingsFileIsReportedAndStartUpGoesOnWithTheDefaults) {
   ASSERT_TRUE(QDir().mkdir(QStringLiteral("settings.dat")));
   AllowMessages();
   Open();
   EXPECT_EQ(Messages(), QStringList({"ошибка сохранения настроек"}));
-  EXPECT_TRUE(CheckedDecimals().isEmpty());
-  EXPECT_EQ(Caption("LabelMathExactness"), QStringLiteral("(3)"));
+  EXPECT_EQ(CheckedDecimals(), QStringList({"MenuIMathExactness4"}));
+  EXPECT_EQ(Caption("LabelMathExactness"), QStringLiteral("(4)"));
   EXPECT_EQ(CheckedUnits(), QStringList({"MenuItemUnitofAngle1"}));
+  EXPECT_EQ(Caption("LabelMenuItemUnitofAngle"), QStringLiteral("Rad"));
   EXPECT_EQ(Find<QPushButton>(QStringLiteral("BitBtnCosec"))->layoutDirection(), Qt::RightToLeft)
       << "the last step of start-up ran";
   EXPECT_TRUE(Window().isVisible());

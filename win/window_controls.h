@@ -23,7 +23,8 @@ struct WinControl {
   std::wstring hint;      // kept here for the hint window, which points at it
   bool rightToLeft = false;
   bool pictureVisible = true;
-  int fontPixelSize = 0;  // in effect, the parents' when it has none
+  bool pictureAlone = false;  // too small for picture and caption: draws the picture
+  int fontPixelSize = 0;      // in effect, the parents' when it has none
   std::string fontFamily;
   void (TBase::*click)() = nullptr;  // the handler its click runs
 };

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -192,6 +193,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
   if (buttonDown && watched == memoryKey_) {
     MemoryKeyDown(static_cast<const QMouseEvent&>(*event));
+  }
+  // The context-menu key on the focused memory key recalls, as the right
+  // button does; the right button itself has recalled on the way down.
+  if (event->type() == QEvent::ContextMenu && watched == memoryKey_ &&
+      static_cast<const QContextMenuEvent&>(*event).reason() == QContextMenuEvent::Keyboard) {
+    Run([this] { calculator_->BitBtn1MouseDown(MouseButton::Right); });
+    return true;
   }
   return false;
 }

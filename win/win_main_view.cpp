@@ -26,6 +26,7 @@ WinMainView::WinMainView(HWND window, WindowControls& controls)
     controls_of_[i] = controls.Find(ControlName(static_cast<Control>(i)));
   }
   shiftLabel_ = controls.Find("LabelShift");
+  shiftKey_ = controls.Find("BitBtnShift");
   memo_ = controls.Find("MemoCalculus");
 }
 
@@ -35,9 +36,13 @@ std::string WinMainView::EditText(Control edit) const {
 }
 
 void WinMainView::SetEditText(Control edit, std::string_view text) {
-  if (const WinControl* field = Of(edit); field != nullptr && field->hwnd != nullptr) {
-    SetWindowTextW(field->hwnd, Wide(text).c_str());
-  }
+  const WinControl* field = Of(edit);
+  if (field == nullptr || field->hwnd == nullptr) return;
+  const std::wstring wide = Wide(text);
+  const bool changed = WindowText(field->hwnd) != wide;
+  SetWindowTextW(field->hwnd, wide.c_str());
+  // A result the calculator puts in is read out, as typing is.
+  if (changed) AnnounceValueChange(field->hwnd);
 }
 
 void WinMainView::SetCaption(Control control, std::string_view caption) {
@@ -120,6 +125,11 @@ int WinMainView::SpinValue(Control spin) const {
 void WinMainView::SetShiftLabelVisible(bool visible) {
   if (shiftLabel_ != nullptr && shiftLabel_->hwnd != nullptr) {
     ShowWindow(shiftLabel_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+  }
+  // The Shift key is heard as pressed while the mode is on.
+  if (shiftKey_ != nullptr && shiftKey_->hwnd != nullptr && shiftKey_->spoken.pressed != visible) {
+    shiftKey_->spoken.pressed = visible;
+    AnnounceStateChange(shiftKey_->hwnd);
   }
 }
 

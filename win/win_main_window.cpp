@@ -1,6 +1,7 @@
 #include "win/win_main_window.h"
 
 #include <commctrl.h>
+#include <ole2.h>
 
 #include <exception>
 #include <optional>
@@ -20,9 +21,16 @@ constexpr DWORD kWindowStyle =
 
 bool IsOurs(HWND window, HWND hwnd) { return hwnd == window || IsChild(window, hwnd); }
 
+// A context menu asked for by the keyboard comes with the place -1, -1.
+bool FromKeyboard(LPARAM place) {
+  return static_cast<short>(LOWORD(place)) == -1 && static_cast<short>(HIWORD(place)) == -1;
+}
+
 }  // namespace
 
 WinMainWindow::WinMainWindow(HINSTANCE instance) {
+  // Screen readers reach the controls' accessible objects through COM.
+  comReady_ = SUCCEEDED(OleInitialize(nullptr));
   RegisterContainerClass(instance);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -64,6 +72,11 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) {
   view_->SetBounds(base.width, base.height, base.left, base.top);
   Run([this] { calculator_->FormCreate(); });
   for (const std::string& problem : problems_) OutputDebugStringW(Wide(problem + "\n").c_str());
+}
+
+WinMainWindow::~WinMainWindow() {
+  if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+  if (comReady_) OleUninitialize();
 }
 
 void WinMainWindow::BindHandlers() {
@@ -175,6 +188,12 @@ LRESULT CALLBACK WinMainWindow::MemoryKeyProc(HWND hwnd, UINT message, WPARAM wP
     case WM_RBUTTONDBLCLK: button = MouseButton::Right; break;
     case WM_MBUTTONDOWN:
     case WM_MBUTTONDBLCLK: button = MouseButton::Middle; break;
+    case WM_CONTEXTMENU:
+      // The context-menu key (or Shift+F10) on the focused key recalls, as
+      // the right button does; the right button itself has done so already.
+      if (!FromKeyboard(lParam)) return 0;
+      self->Run([self] { self->calculator_->BitBtn1MouseDown(MouseButton::Right); });
+      return 0;
     default: break;
   }
   if (button) self->Run([self, &button] { self->calculator_->BitBtn1MouseDown(*button); });

@@ -10,6 +10,7 @@
 
 #include "core/tbase.h"
 #include "tools/describe/described_controls.h"
+#include "win/accessible_control.h"
 #include "win/pictures.h"
 
 // One control of the window, created from its row of the description.
@@ -24,6 +25,7 @@ struct WinControl {
   bool rightToLeft = false;
   bool pictureVisible = true;
   bool pictureAlone = false;  // too small for picture and caption: draws the picture
+  SpokenControl spoken;       // what a screen reader hears of a key or field
   int fontPixelSize = 0;      // in effect, the parents' when it has none
   std::string fontFamily;
   void (TBase::*click)() = nullptr;  // the handler its click runs
@@ -64,6 +66,7 @@ class WindowControls {
 
  private:
   void Create(WinControl& control);
+  void MakeHeard(WinControl& control);
   void CreateMenus();
   void OrderTabStops();
   void Place(WinControl& control);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -119,6 +120,12 @@ struct ExtendedBits {
 // 2^e exactly, for e from -16382 to 16383 (the normal exponents): the bits
 // of the format put together, with no library call.
 inline Extended PowerOfTwo(int e) {
+  // Within a double's range through a double, whose bits stay in a register
+  // and whose conversion is exact: an 80-bit value put together in memory
+  // would stall the processor on its way to the x87.
+  if (e >= -1022 && e <= 1023) {
+    return static_cast<Extended>(std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52));
+  }
   const ExtendedBits bits{std::uint64_t{1} << 63, static_cast<std::uint16_t>(e + 16383)};
   Extended x = 0;
   std::memcpy(&x, &bits, 10);
@@ -130,6 +137,13 @@ inline int BinaryExponent(Extended x) {
   ExtendedBits bits{};
   std::memcpy(&bits, &x, 10);
   return static_cast<int>(bits.signAndExponent & 0x7fff) - 16383;
+}
+
+// The 64 bits of x's significand, the leading one included.
+inline std::uint64_t Significand(Extended x) {
+  ExtendedBits bits{};
+  std::memcpy(&bits, &x, 10);
+  return bits.mantissa;
 }
 
 // x·2^e with one rounding at most, for any e: the overflow, underflow and

@@ -3,6 +3,7 @@
 // beyond; from e^|x|/2 alone where e^−|x| is below the last bit, which also
 // keeps sinh and cosh finite up to the edge where they overflow themselves,
 // past e^x's.
+#include <cmath>
 #include <limits>
 
 #include "core/extended_math/exponential_parts.h"
@@ -51,12 +52,22 @@ Extended HalfExp(Extended a) {
   return ScaleRounded(e.value, e.exponent - 1);
 }
 
+// Above this, e^−2|x| < 2^-25: quick sums take e^−|x| from one division,
+// whose error is then below 2^-89 of the result.
+constexpr Extended kFar = 9;
+
+// 1/e, e = e^a.
+ExtendedPair Reciprocal(ExtendedPair e, Extended a, Precision precision) {
+  if (precision == Precision::Quick && a > kFar) return {1 / e.high, 0};
+  return Divide(kOne, e);
+}
+
 Extended Overflowed() { return std::numeric_limits<Extended>::max() * 2; }
 
 }  // namespace
 
 Extended Sinh(Extended x) {
-  const Extended a = x < 0 ? -x : x;
+  const Extended a = std::fabs(x);
   if (x != x || a == kInfinity) return x + x;
   if (a < kTiny) return x;
   if (a > kOverflow) return WithSignOf(x, Overflowed());
@@ -69,15 +80,14 @@ Extended Sinh(Extended x) {
           return Add(m, Divide(m, Add(m, 1)));
         }
         const ExtendedPair e = ExpPair(a, precision);
-        const ExtendedPair inverse = Divide(kOne, e);
-        return Add(e, {-inverse.high, -inverse.low});
+        return Subtract(e, Reciprocal(e, a, precision));
       },
       kQuickError);
   return WithSignOf(x, Half(twice));
 }
 
 Extended Cosh(Extended x) {
-  const Extended a = x < 0 ? -x : x;
+  const Extended a = std::fabs(x);
   if (x != x) return x + x;
   if (a == kInfinity) return a;
   if (a < kTiny) return 1;
@@ -86,14 +96,14 @@ Extended Cosh(Extended x) {
   const ExtendedPair twice = QuickOrCareful(
       [a](Precision precision) {
         const ExtendedPair e = ExpPair(a, precision);
-        return Add(e, Divide(kOne, e));
+        return Add(e, Reciprocal(e, a, precision));
       },
       kQuickError);
   return Half(twice);
 }
 
 Extended Tanh(Extended x) {
-  const Extended a = x < 0 ? -x : x;
+  const Extended a = std::fabs(x);
   if (x != x) return x + x;
   if (a < kTiny) return x;
   if (a > kLarge) return WithSignOf(x, 1);
@@ -105,8 +115,17 @@ Extended Tanh(Extended x) {
           return Divide(m, Add(m, 2));
         }
         // 1 − 2/(e^2a + 1), at least 1/3: the difference loses a bit at most.
-        const ExtendedPair quotient = Divide({2, 0}, Add(ExpPair(2 * a, precision), 1));
-        return Add(kOne, {-quotient.high, -quotient.low});
+        const ExtendedPair e = ExpPair(2 * a, precision);
+        if (precision == Precision::Careful) return Subtract(kOne, Divide({2, 0}, Add(e, 1)));
+        // Quick: e^2a + 1 = d, 2/d = q + r/d from one division and its exact
+        // remainder r, with 1/d taken as q/2 in the small second term.
+        ExtendedPair d = FastTwoSum(e.high, 1);
+        d = FastTwoSum(d.high, d.low + e.low);
+        const Extended q = 2 / d.high;
+        const ExtendedPair product = ExactProduct(q, d.high);
+        const Extended r = ((2 - product.high) - product.low) - q * d.low;
+        const ExtendedPair difference = FastTwoSum(1, -q);
+        return FastTwoSum(difference.high, difference.low - r * (q / 2));
       },
       kQuickError);
   return WithSignOf(x, tanh.high);

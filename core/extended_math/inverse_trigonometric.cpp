@@ -1,11 +1,18 @@
-// atan, asin and acos: asin and acos are arctangents of exact expressions of
-// x (1 − x and 1 + x are pairs with no rounding), and the arctangent takes its
-// argument to [0, 1], then to within 1/64 of a point of a table.
+// atan, asin and acos. The quick pass evaluates a Taylor series at the
+// nearest point of a table (inverse_trigonometric_tables.h), the argument
+// within 1/128 of it: atan beyond 1 as π/2 − atan(1/x), asin and acos beyond
+// 1/2 through asin √((1 − |x|)/2). The careful pass, for the rare results
+// that lie too close to a midpoint for the quick one to round, takes all
+// three as atan(a/b) in pairs: asin x = atan(x/√(1 − x²)) and
+// acos x = atan(√(1 − x²)/x), with 1 − x² exact in a pair.
 #include <array>
 #include <span>
+#include <utility>
 
 #include "core/extended_math/extended_math.h"
 #include "core/extended_math/extended_pair.h"
+#include "core/extended_math/inverse_trigonometric_tables.h"
+#include "core/extended_math/nearest_whole.h"
 #include "core/extended_math/pair_series.h"
 #include "core/extended_math/special_values.h"
 
@@ -72,16 +79,12 @@ constexpr std::array<ExtendedPair, 12> kArctangentSeries = {{
 constexpr ExtendedPair kHalfPi = {0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L};
 constexpr ExtendedPair kPi = {0xc90fdaa22168c235p-62L, -0xece675d1fc8f8cbbp-128L};
 
-// How far the series goes and how much of it is summed in pairs: for |t| ≤
-// 1/64 the first omitted term is below 2^-111 (quick) and 2^-140 (careful) of
-// the sum, the terms summed singly below 2^-50 of it. The quick pass errs by
-// at most about 2^-100 of the result, the careful one by about 2^-118.
-struct Pass {
-  int terms, paired;
-  Extended relativeError;
-};
-constexpr Pass kQuick = {8, 3, 0x1p-100L};
-constexpr Pass kCareful = {12, 12, 0x1p-118L};
+// The quick pass errs by up to about 2^-75.8 of its result (the series' terms
+// beyond the first two are under 2^-12 of it and carry 2^-63 of themselves;
+// the worst seen over millions of arguments against the careful pass), so its
+// bound keeps a margin of almost two bits. The careful pass errs by about
+// 2^-118.
+constexpr Extended kQuickError = 0x1p-74L;
 
 // Below this, atan x and asin x round to x: the next term is under 2^-66 of
 // the first.
@@ -90,38 +93,103 @@ constexpr Extended kTiny = 0x1p-33L;
 // 2^-70, and π/2 lies a quarter of a unit from that value.
 constexpr Extended kHuge = 0x1p70L;
 
-// atan x for 0 ≤ x ≤ 1 (a little more is harmless): atan x = atan c + atan t
-// with c = k/32 the nearest point and t = (x − c)/(1 + x·c), |t| ≤ 1/64.
-ExtendedPair ArctangentOfReduced(ExtendedPair x, const Pass& pass) {
-  const int k = static_cast<int>(x.high * kTableSteps + 0.5L);
-  ExtendedPair t = x;
-  if (k > 0) {
-    const Extended c = static_cast<Extended>(k) / kTableSteps;
-    // Exact: x.high is within a factor of two of c.
-    const ExtendedPair difference = TwoSum(x.high - c, x.low);
-    t = Divide(difference, Add({1, 0}, ExactProduct(x, c)));
-  }
-  const ExtendedPair square = Multiply(t, t);
-  const auto series = std::span(kArctangentSeries).first(pass.terms);
-  const ExtendedPair sum = EvaluatePolynomial(series, pass.paired, square);
-  const ExtendedPair arctangent = Add(t, Multiply(Multiply(t, square), sum));
-  return k > 0 ? Add(kArctangentTable[k], arctangent) : arctangent;
+// f(y) for f a function tabulated at c = k/64 and y ≥ 0 within 1/128 of one:
+// f(c) + f'(c)·h in pairs, h = y − c, and the rest of the series, under 2^-12
+// of the sum, in single extended values.
+ExtendedPair NearTablePoint(std::span<const tables::TaylorPoint> points, ExtendedPair y) {
+  const NearestWhole k = RoundToWhole(y.high * 64);
+  // Exact: y.high is within a factor of two of c, or c is 0.
+  const ExtendedPair h = FastTwoSum(y.high - k.value / 64, y.low);
+  const tables::TaylorPoint& point = points[k.integer];
+  const Extended square = h.high * h.high;
+  // Estrin's scheme: the rest's coefficients in pairs of powers, for a
+  // shorter chain of dependent operations than Horner's.
+  const auto& c = point.rest;
+  const Extended square2 = square * square;
+  const Extended low = (c[0] + c[1] * h.high) + square * (c[2] + c[3] * h.high);
+  const Extended middle = (c[4] + c[5] * h.high) + square * (c[6] + c[7] * h.high);
+  const Extended high = (c[8] + c[9] * h.high) + square * c[10];
+  const Extended rest = square * (low + square2 * (middle + square2 * high));
+
+  const ExtendedPair slope = ExactProduct(point.slope.high, h.high);
+  const ExtendedPair sum = TwoSum(point.value.high, slope.high);
+  return FastTwoSum(sum.high, sum.low + point.value.low + slope.low + point.slope.high * h.low +
+                                  point.slope.low * h.high + rest);
 }
 
-// atan y for y ≥ 0; beyond 1, atan y = π/2 − atan(1/y).
-ExtendedPair ArctangentOfPair(ExtendedPair y, const Pass& pass) {
-  if (y.high <= 1) return ArctangentOfReduced(y, pass);
-  return Subtract(kHalfPi, ArctangentOfReduced(Divide({1, 0}, y), pass));
+// 1/x as a pair, x > 0: the remainder of the first quotient is exact.
+ExtendedPair Reciprocal(Extended x) {
+  const Extended q = 1 / x;
+  const ExtendedPair product = ExactProduct(q, x);
+  return FastTwoSum(q, ((1 - product.high) - product.low) * q);
+}
+
+// a − b for a > b ≥ 0 where the difference is at least a third of a: the
+// lows then need no second normalisation.
+ExtendedPair Difference(ExtendedPair a, ExtendedPair b) {
+  const ExtendedPair high = TwoSum(a.high, -b.high);
+  return FastTwoSum(high.high, high.low + (a.low - b.low));
+}
+
+// atan x for kTiny ≤ x ≤ kHuge.
+ExtendedPair QuickArctangent(Extended x) {
+  if (x <= 1) return NearTablePoint(tables::kArctangentPoints, {x, 0});
+  return Difference(kHalfPi, NearTablePoint(tables::kArctangentPoints, Reciprocal(x)));
+}
+
+// asin √((1 − x)/2) for 1/2 < x ≤ 1, doubled: acos x itself, and π/2 less
+// asin x. (1 − x)/2 is exact.
+ExtendedPair QuickDoubleHalfAngle(Extended x) {
+  const ExtendedPair arcsine = NearTablePoint(tables::kArcsinePoints, SquareRoot({(1 - x) / 2, 0}));
+  return {2 * arcsine.high, 2 * arcsine.low};
+}
+
+// asin x for kTiny ≤ x < 1.
+ExtendedPair QuickArcsine(Extended x) {
+  if (x <= 0.5L) return NearTablePoint(tables::kArcsinePoints, {x, 0});
+  return Difference(kHalfPi, QuickDoubleHalfAngle(x));
+}
+
+// acos x for -1 < x < 1.
+ExtendedPair QuickArccosine(Extended x) {
+  if (x > 0.5L) return QuickDoubleHalfAngle(x);
+  if (x < -0.5L) return Difference(kPi, QuickDoubleHalfAngle(-x));
+  const Extended size = x < 0 ? -x : x;
+  const ExtendedPair arcsine =
+      size < kTiny ? ExtendedPair{size, 0} : NearTablePoint(tables::kArcsinePoints, {size, 0});
+  return x < 0 ? Add(kHalfPi, arcsine) : Difference(kHalfPi, arcsine);
+}
+
+// atan(a/b) for a ≥ 0, b > 0, both pairs, every step in pairs: with a ≤ b
+// (or else π/2 − atan(b/a)), atan(a/b) = atan c + atan t for c = k/32 the
+// nearest point and t = (a − c·b)/(b + c·a), |t| ≤ 1/64; the series to t^25.
+ExtendedPair CarefulArctangent(ExtendedPair a, ExtendedPair b) {
+  const bool swapped = a.high > b.high;
+  if (swapped) std::swap(a, b);
+  const NearestWhole k = RoundToWhole(a.high / b.high * kTableSteps);
+  const Extended c = k.value / kTableSteps;
+  const ExtendedPair t = Divide(Subtract(a, ExactProduct(b, c)), Add(b, ExactProduct(a, c)));
+  const ExtendedPair square = Multiply(t, t);
+  const ExtendedPair series = EvaluatePolynomial(kArctangentSeries, square);
+  const ExtendedPair arctangent =
+      Add(kArctangentTable[k.integer], Add(t, Multiply(Multiply(t, square), series)));
+  return swapped ? Subtract(kHalfPi, arctangent) : arctangent;
 }
 
 // The quick pass, and the careful one when the quick one cannot tell the
 // rounding.
-template <class Evaluate>
-Extended Rounded(Evaluate evaluate) {
-  const ExtendedPair quick = evaluate(kQuick);
-  if (RoundsToHigh(quick, kQuick.relativeError)) return quick.high;
-  const ExtendedPair careful = evaluate(kCareful);
-  return careful.high + careful.low;
+Extended Rounded(ExtendedPair quick, Extended x, ExtendedPair (*careful)(Extended)) {
+  if (RoundsToHigh(quick, kQuickError)) return quick.high;
+  const ExtendedPair value = careful(x);
+  return value.high + value.low;
+}
+
+// √(1 − x²) for |x| < 1, to about 2^-125: 1 − x² is exact in a pair.
+ExtendedPair Cosine(Extended x) {
+  const ExtendedPair square = ExactProduct(x, x);
+  ExtendedPair rest = TwoSum(1, -square.high);
+  rest.low -= square.low;
+  return SquareRoot(FastTwoSum(rest.high, rest.low));
 }
 
 }  // namespace
@@ -131,35 +199,32 @@ Extended Atan(Extended x) {
   const Extended size = x < 0 ? -x : x;
   if (size < kTiny) return x;
   if (size > kHuge) return x < 0 ? -kHalfPi.high : kHalfPi.high;
-  const Extended arctangent = Rounded([&](const Pass& pass) {
-    return ArctangentOfPair({size, 0}, pass);
+  const Extended arctangent = Rounded(QuickArctangent(size), size, [](Extended y) {
+    return CarefulArctangent({y, 0}, {1, 0});
   });
   return x < 0 ? -arctangent : arctangent;
 }
 
-// asin x = atan(x/√((1 − x)(1 + x))).
 Extended Asin(Extended x) {
   if (x != x) return x + x;
   const Extended size = x < 0 ? -x : x;
   if (size > 1) return InvalidOperation();
   if (size < kTiny) return x;
   if (size == 1) return x < 0 ? -kHalfPi.high : kHalfPi.high;
-  const Extended arcsine = Rounded([&](const Pass& pass) {
-    const ExtendedPair cosine = SquareRoot(Multiply(TwoSum(1, -size), TwoSum(1, size)));
-    return ArctangentOfPair(Divide({size, 0}, cosine), pass);
+  const Extended arcsine = Rounded(QuickArcsine(size), size, [](Extended y) {
+    return CarefulArctangent({y, 0}, Cosine(y));
   });
   return x < 0 ? -arcsine : arcsine;
 }
 
-// acos x = 2·atan √((1 − x)/(1 + x)), free of cancellation near both ends.
 Extended Acos(Extended x) {
   if (x != x) return x + x;
   if (x > 1 || x < -1) return InvalidOperation();
+  if (x == 1) return 0;
   if (x == -1) return kPi.high;
-  return Rounded([&](const Pass& pass) {
-    const ExtendedPair half =
-        ArctangentOfPair(SquareRoot(Divide(TwoSum(1, -x), TwoSum(1, x))), pass);
-    return ExtendedPair{2 * half.high, 2 * half.low};
+  return Rounded(QuickArccosine(x), x, [](Extended y) {
+    if (y >= 0) return CarefulArctangent(Cosine(y), {y, 0});
+    return Subtract(kPi, CarefulArctangent(Cosine(-y), {-y, 0}));
   });
 }
 

@@ -6,16 +6,10 @@
 
 namespace extended_math {
 
-// Σ coefficients[k]·z^k by Horner's rule. The first `paired` terms, the large
-// ones, are summed in pairs; the rest, too small to need it, in single
-// extended values.
-inline ExtendedPair EvaluatePolynomial(std::span<const ExtendedPair> coefficients, int paired,
-                                       ExtendedPair z) {
-  int k = static_cast<int>(coefficients.size()) - 1;
-  Extended tail = 0;
-  for (; k >= paired; --k) tail = tail * z.high + coefficients[k].high;
-  ExtendedPair sum = {tail, 0};
-  for (; k >= 0; --k) sum = Add(Multiply(sum, z), coefficients[k]);
+// Σ coefficients[k]·z^k by Horner's rule, every step in pairs.
+inline ExtendedPair EvaluatePolynomial(std::span<const ExtendedPair> coefficients, ExtendedPair z) {
+  ExtendedPair sum = coefficients.back();
+  for (auto k = coefficients.size() - 1; k-- > 0;) sum = Add(Multiply(sum, z), coefficients[k]);
   return sum;
 }
 

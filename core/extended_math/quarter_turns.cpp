@@ -5,6 +5,8 @@
 #include <cstring>
 #include <optional>
 
+#include "core/extended_math/nearest_whole.h"
+
 namespace extended_math {
 
 namespace {
@@ -84,14 +86,20 @@ constexpr std::uint64_t kTwoOverPi[] = {
 };
 
 // π/2 = kHalfPi1 + kHalfPi2 + kHalfPi3 + about 2^-190: each part is the
-// nearest extended value to what the parts before it leave (mpmath).
+// nearest extended value to what the parts before it leave (mpmath). The
+// first two are also cut into halves of 32 bits, whose products with a whole
+// number of up to 32 bits are exact.
 constexpr Extended kHalfPi1 = 0xc90fdaa22168c235p-63L;
+constexpr Extended kHalfPi1High = 0xc90fdaa2p-31L;
+constexpr Extended kHalfPi1Low = 0x2168c235p-63L;
 constexpr Extended kHalfPi2 = -0xece675d1fc8f8cbbp-129L;
+constexpr Extended kHalfPi2High = -0xece675d1p-97L;
+constexpr Extended kHalfPi2Low = -0xfc8f8cbbp-129L;
 constexpr Extended kHalfPi3 = -0xb7ed8fbbacc19c60p-194L;
 constexpr Extended kTwoOverPiNearest = 0xa2f9836e4e44152ap-64L;
 
-// Below this the quarter turns are removed with the three parts of π/2, each
-// product taken exactly; beyond it the product would lose bits.
+// Below this the quarter turns are counted by a whole number of at most 28
+// bits, and removed with the parts of π/2 (Cody and Waite's reduction).
 constexpr Extended kNearbyLimit = 0x1p28L;
 // The nearby reduction's absolute error stays below about 2^-160, so a
 // remainder of at least this is known to about 2^-120 relative; a smaller one
@@ -99,23 +107,18 @@ constexpr Extended kNearbyLimit = 0x1p28L;
 constexpr Extended kNearbySmallestRemainder = 0x1p-40L;
 
 std::optional<QuarterTurns> ReduceNearby(Extended x) {
-  // 1.5·2^63: a sum with it rounds to a whole number.
-  constexpr Extended kRounder = 0x3p62L;
   // The nearest whole number to x·2/π, give or take one.
-  const Extended n = (x * kTwoOverPiNearest + kRounder) - kRounder;
-  const ExtendedPair first = ExactProduct(n, kHalfPi1);
-  const ExtendedPair second = ExactProduct(n, kHalfPi2);
-  const Extended third = n * kHalfPi3;
-  // Exact: x and n·kHalfPi1 are within a factor of two of each other.
-  const Extended near = x - first.high;
-  const ExtendedPair a = TwoSum(near, -first.low);
-  const ExtendedPair b = TwoSum(a.high, -second.high);
-  const Extended low = ((a.low + b.low) - second.low) - third;
+  const NearestWhole turns = RoundToWhole(x * kTwoOverPiNearest);
+  const Extended n = turns.value;
+  // Exact: x and n·kHalfPi1High are within a factor of two of each other.
+  const Extended near = x - n * kHalfPi1High;
+  const ExtendedPair a = TwoSum(near, -n * kHalfPi1Low);
+  const ExtendedPair b = TwoSum(a.high, -n * kHalfPi2High);
+  const Extended low = ((a.low + b.low) - n * kHalfPi2Low) - n * kHalfPi3;
   const ExtendedPair remainder = TwoSum(b.high, low);
   const Extended size = remainder.high < 0 ? -remainder.high : remainder.high;
   if (size < kNearbySmallestRemainder) return std::nullopt;
-  const auto turns = static_cast<std::int64_t>(n);
-  return QuarterTurns{static_cast<unsigned>(turns) & 3U, remainder};
+  return QuarterTurns{static_cast<unsigned>(turns.integer) & 3U, remainder};
 }
 
 // |x| = mantissa·2^exponent, for a finite nonzero x.

@@ -58,6 +58,10 @@ TEST(ExtendedMathTest, SpecialArgumentsAndFlags) {
       {"tanh far out", Tanh, -1e4L, -1, 0},
       {"tanh -inf", Tanh, -kInfinity, -1, 0},
       {"sinh -0", Sinh, -0.0L, -0.0L, 0},
+      {"sinh nan", Sinh, nan, nan, 0},
+      {"cosh nan", Cosh, nan, nan, 0},
+      {"tanh nan", Tanh, nan, nan, 0},
+      {"ln nan", Log, nan, nan, 0},
   };
   for (const SpecialCase& c : cases) {
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "win/screen_place.h"
 #include "win/utf.h"
 #include "win/window_text.h"
 
@@ -198,8 +199,12 @@ void WinMainView::SetBounds(int width, int height, int left, int top) {
   RECT outer = {0, 0, controls_.Scale(width),
                 controls_.Scale(height - controls_.DescribedMenuHeight())};
   AdjustWindowRectExForDpi(&outer, style, TRUE, exStyle, dpi);
-  SetWindowPos(window_, nullptr, controls_.Scale(left), controls_.Scale(top),
-               outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int outerWidth = outer.right - outer.left;
+  const int outerHeight = outer.bottom - outer.top;
+  const POINT place = PlaceInWorkArea(window_, {controls_.Scale(left), controls_.Scale(top)},
+                                      outerWidth, outerHeight);
+  SetWindowPos(window_, nullptr, place.x, place.y, outerWidth, outerHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WinMainView::CloseWindow() { PostMessageW(window_, WM_CLOSE, 0, 0); }

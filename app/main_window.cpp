@@ -17,6 +17,7 @@
 
 #include "app/accessible_keys.h"
 #include "app/fitted_style.h"
+#include "app/number_edits.h"
 #include "app/qt_main_view.h"
 #include "app/qt_text.h"
 #include "app/window_fonts.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(QWidget* parent)
   FitTabCaptions(*tabs);
   ShowPictureAlone(*ui_->BitBtnQuadratic);
 
+  GuardNumberEdits(*this);
   view_ = std::make_unique<QtMainView>(*this);
   problems_ << view_->MissingControls();
   calculator_ = std::make_unique<TBase>(*view_);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "win/screen_place.h"
 #include "win/utf.h"
 #include "win/window_text.h"
 
@@ -134,10 +135,18 @@ void WinMainView::SetShiftLabelVisible(bool visible) {
 }
 
 void WinMainView::SetInversePictureVisible(Control key, bool visible) {
-  if (WinControl* target = Of(key); target != nullptr && target->hwnd != nullptr) {
-    target->pictureVisible = visible;
-    InvalidateRect(target->hwnd, nullptr, TRUE);
-  }
+  WinControl* target = Of(key);
+  if (target == nullptr || target->hwnd == nullptr) return;
+  target->pictureVisible = visible;
+  InvalidateRect(target->hwnd, nullptr, TRUE);
+  // The key runs the inverse function while its picture shows, and is
+  // heard by that function's name.
+  const DescribedControl& d = *target->described;
+  if (d.inverseAccessibleName.empty()) return;
+  std::wstring name = Wide(visible ? d.inverseAccessibleName : d.accessibleName);
+  if (name == target->spoken.name) return;
+  target->spoken.name = std::move(name);
+  AnnounceNameChange(target->hwnd);
 }
 
 void WinMainView::SetRightToLeft(Control key) {
@@ -198,8 +207,12 @@ void WinMainView::SetBounds(int width, int height, int left, int top) {
   RECT outer = {0, 0, controls_.Scale(width),
                 controls_.Scale(height - controls_.DescribedMenuHeight())};
   AdjustWindowRectExForDpi(&outer, style, TRUE, exStyle, dpi);
-  SetWindowPos(window_, nullptr, controls_.Scale(left), controls_.Scale(top),
-               outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int outerWidth = outer.right - outer.left;
+  const int outerHeight = outer.bottom - outer.top;
+  const POINT place = PlaceInWorkArea(window_, {controls_.Scale(left), controls_.Scale(top)},
+                                      outerWidth, outerHeight);
+  SetWindowPos(window_, nullptr, place.x, place.y, outerWidth, outerHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WinMainView::CloseWindow() { PostMessageW(window_, WM_CLOSE, 0, 0); }

@@ -9,6 +9,7 @@
 
 #include "core/handler_table.h"
 #include "win/key_drawing.h"
+#include "win/number_edits.h"
 #include "win/utf.h"
 
 namespace {
@@ -52,6 +53,7 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) {
                           nullptr, instance, this);
   controls_ = std::make_unique<WindowControls>(hwnd_, pictures_);
   view_ = std::make_unique<WinMainView>(hwnd_, *controls_);
+  GuardNumberEdits(*controls_);
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const std::string_view name = ControlName(static_cast<Control>(i));
     if (controls_->Find(name) == nullptr) problems_.push_back(std::string(name) + ": no control");
@@ -155,7 +157,10 @@ void WinMainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
   WinControl* control = controls_->ByCommand(id);
   if (control == nullptr) return;  // the dialog manager's OK and Cancel
   const bool fromMenu = lParam == 0 && code == 0;
-  if ((fromMenu || code == BN_CLICKED) && control->click != nullptr) {
+  // The second click of a quick pair reaches an owner-drawn key as a double
+  // click: it is a click like the first.
+  const bool keyClicked = code == BN_CLICKED || code == BN_DOUBLECLICKED;
+  if ((fromMenu || keyClicked) && control->click != nullptr) {
     const auto method = control->click;
     Run([this, method] { (calculator_.get()->*method)(); });
   } else if (code == EN_KILLFOCUS && control->arrows != nullptr) {

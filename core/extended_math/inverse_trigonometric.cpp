@@ -95,8 +95,11 @@ constexpr Extended kHuge = 0x1p70L;
 
 // f(y) for f a function tabulated at c = k/64 and y ≥ 0 within 1/128 of one:
 // f(c) + f'(c)·h in pairs, h = y − c, and the rest of the series, under 2^-12
-// of the sum, in single extended values.
-ExtendedPair NearTablePoint(std::span<const tables::TaylorPoint> points, ExtendedPair y) {
+// of the sum, in single extended values. Inlined into each of its callers:
+// a pair returned through memory costs 80-bit stores and loads that are a
+// good part of the whole.
+[[gnu::always_inline]] inline ExtendedPair NearTablePoint(
+    std::span<const tables::TaylorPoint> points, ExtendedPair y) {
   const NearestWhole k = RoundToWhole(y.high * 64);
   // Exact: y.high is within a factor of two of c, or c is 0.
   const ExtendedPair h = FastTwoSum(y.high - k.value / 64, y.low);

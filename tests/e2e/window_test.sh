@@ -33,22 +33,31 @@ trap cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# An X server on a display number of its own choosing, which it writes to
-# the file behind descriptor 3 once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { grep -q '^[0-9][0-9]*$' "$work/display"; }
-retry 100 display_ready || fail "no X server could be started: $(tail -n 3 "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+# An X server of the given screen size on a display number of its own
+# choosing, which it writes to the file behind descriptor 3 once it is ready.
+start_x_server() {
+  local size=$1 displayfile=$work/display-$1
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$displayfile" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  display_ready() { grep -q '^[0-9][0-9]*$' "$displayfile"; }
+  retry 100 display_ready || fail "no X server could be started: $(tail -n 3 "$work/xvfb.log")"
+  export DISPLAY=":$(cat "$displayfile")"
+}
 
-# The program in a fresh folder: it creates settings.dat there.
-mkdir "$work/run"
-cd "$work/run" || fail "no working folder"
-"$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
-[ -n "$window" ] || fail "the window did not appear"
-xdotool windowfocus --sync "$window"
+# The program in a fresh folder $1, where it creates settings.dat; its
+# window, focused, is then in $window.
+start_program() {
+  mkdir "$work/$1"
+  cd "$work/$1" || fail "no working folder"
+  "$program" >"$work/$1.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
+  [ -n "$window" ] || fail "$1: the window did not appear"
+  xdotool windowfocus --sync "$window"
+}
+
+start_x_server 1280x1024
+start_program run
 
 # With no window manager the window stands where the calculator puts it.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -177,19 +186,8 @@ quit_through_menu "under 'ulimit -f 0'"
 # apart counts twice. A picture of the whole screen shows it.
 kill "$xvfb_pid" 2>/dev/null
 wait "$xvfb_pid" 2>/dev/null
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/small-display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-small_display_ready() { grep -q '^[0-9][0-9]*$' "$work/small-display"; }
-retry 100 small_display_ready || fail "no small X server: $(tail -n 3 "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/small-display")"
-mkdir "$work/small"
-cd "$work/small" || fail "no working folder"
-"$program" >"$work/small.log" 2>&1 &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
-[ -n "$window" ] || fail "on the small screen the window did not appear"
-xdotool windowfocus --sync "$window"
+start_x_server 1024x768
+start_program small
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X,$Y,$WIDTH,$HEIGHT" = "169,150,855,415" ] ||
   fail "on 1024x768 the window is at $X,$Y size ${WIDTH}x$HEIGHT, expected 169,150 855x415"

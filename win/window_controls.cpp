@@ -245,8 +245,13 @@ void WindowControls::MakeHeard(WinControl& control) {
   // window text.
   control.spoken.name = Wide(d.accessibleName);
   control.spoken.key = key;
-  // The hint is said after the name, unless it is the name again.
-  if (d.hint != d.accessibleName) control.spoken.description = control.hint;
+  // After the name comes the description, or else the hint unless it is the
+  // name again.
+  if (!d.accessibleDescription.empty()) {
+    control.spoken.description = Wide(d.accessibleDescription);
+  } else if (d.hint != d.accessibleName) {
+    control.spoken.description = control.hint;
+  }
   ServeAccessibility(control.hwnd, control.spoken);
   // A spin edit's arrows are heard by the edit's name.
   ServeAccessibility(control.arrows, control.spoken);

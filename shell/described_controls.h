@@ -57,6 +57,9 @@ struct DescribedControlOf {
   Text caption;  // text, title or a page's tab caption (UTF-8)
   Text hint;
   Text accessibleName;
+  // While the key runs the inverse function, what a screen reader calls it.
+  Text inverseAccessibleName;
+  Text accessibleDescription;
   int fontPixelSize = 0;  // 0: the parent's
   Text fontFamily;        // empty: the parent's
   Text picture;           // name of a picture in app/pictures, without .svg

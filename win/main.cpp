@@ -5,7 +5,10 @@
 #include <commctrl.h>
 // clang-format on
 
+#include "shell/described_controls.h"
 #include "shell/process_rules.h"
+#include "win/start_folder.h"
+#include "win/utf.h"
 #include "win/win_main_window.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {

@@ -96,6 +96,9 @@ TEST_F(DescribedControlsTest, EveryWidgetRowMatchesTheQtWindow) {
 
     EXPECT_EQ(widget->toolTip(), ToQString(row.hint));
     EXPECT_EQ(widget->accessibleName(), ToQString(row.accessibleName));
+    EXPECT_EQ(widget->property("inverseAccessibleName").toString(),
+              ToQString(row.inverseAccessibleName));
+    EXPECT_EQ(widget->accessibleDescription(), ToQString(row.accessibleDescription));
     EXPECT_EQ(widget->property("fontPixelSize").toInt(), row.fontPixelSize);
     EXPECT_EQ(widget->property("fontFamily").toString(), ToQString(row.fontFamily));
     EXPECT_EQ((row.flags & kRightToLeft) != 0, widget->layoutDirection() == Qt::RightToLeft);

@@ -55,6 +55,8 @@ std::string Controls(const std::vector<UiControl>& controls) {
         << ", .top = " << c.top << ", .width = " << c.width << ", .height = " << c.height
         << ",\n     .caption = " << Literal(c.caption) << ",\n     .hint = " << Literal(c.hint)
         << ",\n     .accessibleName = " << Literal(c.accessibleName)
+        << ",\n     .inverseAccessibleName = " << Literal(c.inverseAccessibleName)
+        << ",\n     .accessibleDescription = " << Literal(c.accessibleDescription)
         << ",\n     .fontPixelSize = " << c.fontPixelSize
         << ", .fontFamily = " << Literal(c.fontFamily) << ", .picture = " << Literal(c.picture)
         << ", .pictureSize = " << (c.picture.empty() ? 0 : PictureSize(c))

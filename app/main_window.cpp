@@ -18,14 +18,10 @@
 #include "app/fitted_style.h"
 #include "app/qt_main_view.h"
 #include "app/qt_text.h"
-#include "app/window_fonts.h"
+#include "app/window_description.h"
 #include "core/handler_table.h"
 #include "core/tbase.h"
 #include "ui_main_window.h"
-
-// The pictures live in a static library; their resource table is linked in
-// by name.
-static void LoadPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace {
 
@@ -82,11 +78,9 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
-  LoadPictures();
   UseInstalledFonts();
-  ui_->setupUi(this);
+  SetUpDescribed(*this, [this] { ui_->setupUi(this); });
   UseKeyAccessibility(*this);
-  SetDescribedFonts(*this);
   // The hints read in the window's font as well.
   QToolTip::setFont(font());
   // The page tabs and their scroll arrows follow their page control:

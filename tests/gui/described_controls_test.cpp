@@ -24,7 +24,6 @@
 #include <map>
 
 #include "app/window_description.h"
-#include "app/window_fonts.h"
 
 namespace {
 
@@ -57,10 +56,7 @@ const char* QtClass(ControlKind kind) {
 
 class DescribedControlsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetUpDescription(window_);
-    SetDescribedFonts(window_);
-  }
+  void SetUp() override { SetUpDescription(window_); }
   QMainWindow window_;
 };
 

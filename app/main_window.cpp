@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QMultiHash>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -74,6 +75,19 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
   return static_cast<char32_t>(text.front());
 }
 
+// The window's keys and menu items by name, found in one walk over the
+// window rather than one for each handler.
+QMultiHash<QString, QObject*> ClickableControls(const QMainWindow& window) {
+  QMultiHash<QString, QObject*> controls;
+  for (QObject* control : window.findChildren<QObject*>()) {
+    if (qobject_cast<QAbstractButton*>(control) != nullptr ||
+        qobject_cast<QAction*>(control) != nullptr) {
+      controls.insert(control->objectName(), control);
+    }
+  }
+  return controls;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -117,6 +131,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BindHandlers() {
+  const QMultiHash<QString, QObject*> controls = ClickableControls(*this);
   for (const HandlerEntry& entry : HandlerTable()) {
     if (entry.name == kResizeHandler) continue;
     const QString handler = ToQString(entry.name);
@@ -125,21 +140,18 @@ void MainWindow::BindHandlers() {
       continue;
     }
     const QString control = handler.chopped(kClickEvent.size());
-    const QList<QAbstractButton*> keys = findChildren<QAbstractButton*>(control);
-    const QList<QAction*> items = findChildren<QAction*>(control);
-    if (keys.size() + items.size() != 1) {
-      problems_ << QStringLiteral("%1: %2 controls named %3")
-                       .arg(handler)
-                       .arg(keys.size() + items.size())
-                       .arg(control);
+    const QList<QObject*> named = controls.values(control);
+    if (named.size() != 1) {
+      problems_
+          << QStringLiteral("%1: %2 controls named %3").arg(handler).arg(named.size()).arg(control);
       continue;
     }
     const auto method = entry.method;
     const auto call = [this, method] { Run([this, method] { (calculator_.get()->*method)(); }); };
-    if (!keys.isEmpty()) {
-      connect(keys.front(), &QAbstractButton::clicked, this, call);
+    if (auto* key = qobject_cast<QAbstractButton*>(named.front())) {
+      connect(key, &QAbstractButton::clicked, this, call);
     } else {
-      connect(items.front(), &QAction::triggered, this, call);
+      connect(static_cast<QAction*>(named.front()), &QAction::triggered, this, call);
     }
   }
 }

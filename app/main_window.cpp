@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 
 #include "app/accessible_keys.h"
 #include "app/fitted_style.h"
+#include "app/number_edits.h"
 #include "app/qt_main_view.h"
 #include "app/qt_text.h"
 #include "app/window_description.h"
@@ -105,6 +107,7 @@ MainWindow::MainWindow(QWidget* parent)
   FitTabCaptions(*tabs);
   ShowPictureAlone(*ui_->BitBtnQuadratic);
 
+  GuardNumberEdits(*this);
   view_ = std::make_unique<QtMainView>(*this);
   problems_ << view_->MissingControls();
   calculator_ = std::make_unique<TBase>(*view_);
@@ -198,6 +201,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
   if (buttonDown && watched == memoryKey_) {
     MemoryKeyDown(static_cast<const QMouseEvent&>(*event));
+  }
+  // The context-menu key on the focused memory key recalls, as the right
+  // button does; the right button itself has recalled on the way down.
+  if (event->type() == QEvent::ContextMenu && watched == memoryKey_ &&
+      static_cast<const QContextMenuEvent&>(*event).reason() == QContextMenuEvent::Keyboard) {
+    Run([this] { calculator_->BitBtn1MouseDown(MouseButton::Right); });
+    return true;
   }
   return false;
 }

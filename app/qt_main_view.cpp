@@ -13,7 +13,9 @@
 #include <algorithm>
 
 #include "app/accessible_keys.h"
+#include "app/number_edits.h"
 #include "app/qt_text.h"
+#include "app/screen_place.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ std::string QtMainView::EditText(Control edit) const {
 }
 
 void QtMainView::SetEditText(Control edit, std::string_view text) {
-  if (QLineEdit* field = Edit(edit)) field->setText(ToQString(text));
+  if (QLineEdit* field = Edit(edit)) SetCalculatorText(*field, ToQString(text));
 }
 
 void QtMainView::SetCaption(Control control, std::string_view caption) {
@@ -163,7 +165,7 @@ void QtMainView::CopyDisplaySelection() {
 
 void QtMainView::SetBounds(int width, int height, int left, int top) {
   window_.resize(width, height);
-  window_.move(left, top);
+  window_.move(PlaceInWorkArea(window_, width, height, {left, top}));
 }
 
 void QtMainView::CloseWindow() { window_.close(); }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/extended_math/extended_math.h"
 #include "core/float_guard.h"
 #include "core/number_text.h"
 #include "core/power.h"
@@ -84,7 +85,9 @@ constexpr std::array<TwoOperandOperation, 8> kOperations = {{
      [](const OperandTexts& t) {
        return "корень степени " + FormatNumber(t.rightValue, 0) + " из числа " + t.left;
      }},
-    {LogarithmError, [](Extended l, Extended r) { return std::log(r) / std::log(l); }, std::nullopt,
+    {LogarithmError,
+     [](Extended l, Extended r) { return extended_math::Log(r) / extended_math::Log(l); },
+     std::nullopt,
      [](const OperandTexts& t) { return "логарифм " + t.right + " по основанию " + t.left; }},
     {AnyOperands, Power, kPowerFailed,
      [](const OperandTexts& t) { return t.left + " в степени " + t.right; }},

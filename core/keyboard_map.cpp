@@ -4,13 +4,17 @@
 
 namespace {
 
-// Controls of the progressions page that keep typed characters to themselves.
-constexpr std::array<Control, 6> kOwnKeyboardControls = {Control::EditA1ArithmeticalProgression,
+// Edits of the problem pages that keep typed characters to themselves: what
+// is typed there, Enter included, goes to the edit alone.
+constexpr std::array<Control, 9> kOwnKeyboardControls = {Control::EditA1ArithmeticalProgression,
                                                          Control::EditdArithmeticalProgression,
                                                          Control::SpinEditnArithmeticalProgression,
                                                          Control::Editb1GeometricSeries,
                                                          Control::EditqGeometricSeries,
-                                                         Control::SpinEditnGeometricSeries};
+                                                         Control::SpinEditnGeometricSeries,
+                                                         Control::EditaxxQuadratic,
+                                                         Control::EditbxQuadratic,
+                                                         Control::EditcQuadratic};
 
 constexpr char32_t kBackspace = 8;
 constexpr char32_t kEnter = 13;

@@ -12,7 +12,8 @@ bool IsNonZeroDigit(char c) { return c >= '1' && c <= '9'; }
 
 void TBase::AddSimbol(int code) {
   std::string text = DisplayText();
-  if (text.empty() && code == kSeparatorCode) return;
+  // A number that starts with the point starts "0.".
+  if (text.empty() && code == kSeparatorCode) text = "0";
   if (Utf8Length(text) > kLongestExtendedDisplay) return;
   if (code == kSeparatorCode) {
     text += State.DecimalSeparator;
@@ -24,11 +25,15 @@ void TBase::AddSimbol(int code) {
   SetDisplayText(text);
 }
 
+// A digit or the point after a result or a reset starts a new number.
+void TBase::StartNewNumberIfDue() {
+  if (!State.ClearOnNextDigit) return;
+  State.ClearOnNextDigit = false;
+  SetDisplayText("");
+}
+
 void TBase::DigitKey(int digit) {
-  if (State.ClearOnNextDigit) {
-    State.ClearOnNextDigit = false;
-    SetDisplayText("");
-  }
+  StartNewNumberIfDue();
   AddSimbol(digit);
 }
 
@@ -44,9 +49,8 @@ void TBase::BitBtnNumber8Click() { DigitKey(8); }
 void TBase::BitBtnNumber9Click() { DigitKey(9); }
 
 void TBase::BitBtnNumberDecimalDigitClick() {
-  if (State.ClearOnNextDigit) return;
+  StartNewNumberIfDue();
   const std::string text = DisplayText();
-  if (text.empty()) return;
   if (text.find(State.DecimalSeparator) != std::string::npos) return;
   AddSimbol(kSeparatorCode);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/extended_math/extended_math.h"
+
 namespace {
 
 Extended RaiseToWhole(Extended base, std::uint32_t exponent) {
@@ -35,6 +37,6 @@ Extended Power(Extended base, Extended exponent) {
     const Extended power = RaiseToWhole(base, static_cast<std::uint32_t>(std::fabs(exponent)));
     return exponent < 0 ? 1 / power : power;
   }
-  if (base > 0) return std::exp(exponent * std::log(base));
+  if (base > 0) return extended_math::Exp(exponent * extended_math::Log(base));
   return InvalidOperation();
 }

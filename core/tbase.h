@@ -61,7 +61,7 @@ class TBase {
 
   // --- Number entry (core/number_entry.cpp) ---
   // Appends a digit (code 0 to 9) or the decimal separator (code 10) to
-  // the display: "add symbol".
+  // the display: "add symbol". The separator on an empty display gives "0.".
   void AddSimbol(int code);
   // The digit key 0.
   void BitBtnNomber0Click();
@@ -169,10 +169,12 @@ class TBase {
   void BitBtnQuadraticClick();
 
  private:
+  void StartNewNumberIfDue();
   void DigitKey(int digit);
   void OperationKey(int code);
   void ChooseDecimals(int count);
   void ChooseUnitofAngle(int unit);
   void CreateSettings();
   void ReadSettings();
+  void UseDefaultSettings();
 };

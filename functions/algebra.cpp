@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/extended.h"
+#include "core/extended_math/extended_math.h"
 #include "core/float_guard.h"
 #include "core/number_text.h"
 #include "core/power.h"
@@ -52,7 +53,9 @@ std::optional<ErrorNumber> NotWholeOrNegative(Extended x) {
   return std::nullopt;
 }
 
-Extended NaturalLogarithm(Extended x) { return std::log2(x) * std::numbers::ln2_v<Extended>; }
+Extended NaturalLogarithm(Extended x) {
+  return extended_math::Log2(x) * std::numbers::ln2_v<Extended>;
+}
 
 // Each product is stored as a double, so the running product overflows from
 // 171! on. Arguments that do not fit the 32-bit counter have no result: an
@@ -90,8 +93,9 @@ constexpr AlgebraKey kDecimalLogarithm = {
     }};
 constexpr AlgebraKey kReciprocal = {"1 делить на ", ZeroDivisor, std::nullopt, true,
                                     [](CalculatorState&, Extended x) { return 1 / x; }};
-constexpr AlgebraKey kExponential = {"экспонента ", AnyArgument, std::nullopt, true,
-                                     [](CalculatorState&, Extended x) { return std::exp(x); }};
+constexpr AlgebraKey kExponential = {
+    "экспонента ", AnyArgument, std::nullopt, true,
+    [](CalculatorState&, Extended x) { return extended_math::Exp(x); }};
 // Whole exponents go by repeated squaring, others through e^(x ln 10).
 constexpr AlgebraKey kTenToThePower = {"10 в степени ", AnyArgument, std::nullopt, true,
                                        [](CalculatorState&, Extended x) { return Power(10, x); }};

@@ -3,6 +3,7 @@
 #include "functions/angle_units.h"
 
 #include <array>
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -76,3 +77,17 @@ bool TBase::TransformAngle() {
 bool TBase::TransformDegtoRad() { return ConvertToRadians(*this, 180, " градусов ="); }
 
 bool TBase::TransformGradtoRad() { return ConvertToRadians(*this, 200, " градов ="); }
+
+std::optional<int> WholeEighthsOfTurn(double angle, int unit) {
+  double eighth = 0;
+  switch (unit) {
+    case kUnitDegrees: eighth = 45; break;
+    case kUnitGrads: eighth = 50; break;
+    default: return std::nullopt;
+  }
+  // fmod is exact, so a whole multiple is recognised at any size.
+  if (!std::isfinite(angle) || std::fmod(angle, eighth) != 0) return std::nullopt;
+  double withinTurn = std::fmod(angle, 8 * eighth);
+  if (withinTurn < 0) withinTurn += 8 * eighth;
+  return static_cast<int>(withinTurn / eighth);
+}

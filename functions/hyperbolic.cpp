@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/extended.h"
+#include "core/extended_math/extended_math.h"
 #include "core/float_guard.h"
 #include "core/number_text.h"
 #include "core/tbase.h"
@@ -29,20 +30,20 @@ Extended WithSignOf(Extended x, Extended ofMagnitude) { return x < 0 ? -ofMagnit
 
 Extended InverseSine(Extended x) {
   const Extended magnitude = std::fabs(x);
-  return WithSignOf(x, std::log(magnitude + std::sqrt(magnitude * magnitude + 1)));
+  return WithSignOf(x, extended_math::Log(magnitude + std::sqrt(magnitude * magnitude + 1)));
 }
 
-Extended InverseCosine(Extended x) { return std::log(x + std::sqrt(x * x - 1)); }
+Extended InverseCosine(Extended x) { return extended_math::Log(x + std::sqrt(x * x - 1)); }
 
-Extended InverseTangent(Extended x) { return std::log((1 + x) / (1 - x)) / 2; }
+Extended InverseTangent(Extended x) { return extended_math::Log((1 + x) / (1 - x)) / 2; }
 
-Extended InverseCotangent(Extended x) { return std::log((1 + x) / (x - 1)) / 2; }
+Extended InverseCotangent(Extended x) { return extended_math::Log((1 + x) / (x - 1)) / 2; }
 
-Extended InverseSecant(Extended x) { return std::log((1 + std::sqrt(1 - x * x)) / x); }
+Extended InverseSecant(Extended x) { return extended_math::Log((1 + std::sqrt(1 - x * x)) / x); }
 
 Extended InverseCosecant(Extended x) {
   const Extended magnitude = std::fabs(x);
-  return WithSignOf(x, std::log((1 + std::sqrt(magnitude * magnitude + 1)) / magnitude));
+  return WithSignOf(x, extended_math::Log((1 + std::sqrt(magnitude * magnitude + 1)) / magnitude));
 }
 
 std::optional<ErrorNumber> CosineDomainError(Extended x) {
@@ -84,32 +85,32 @@ std::optional<ErrorNumber> CosecantDomainError(Extended x) {
 
 constexpr HyperbolicKey kSine = {"гиперболический синус ",
                                  std::nullopt,
-                                 [](Extended x) { return std::sinh(x); },
+                                 [](Extended x) { return extended_math::Sinh(x); },
                                  {"гиперболический арксинус ", AnyArgument, InverseSine}};
 constexpr HyperbolicKey kCosine = {
     "гиперболический косинус ",
     std::nullopt,
-    [](Extended x) { return std::cosh(x); },
+    [](Extended x) { return extended_math::Cosh(x); },
     {"гиперболический арккосинус ", CosineDomainError, InverseCosine}};
 constexpr HyperbolicKey kTangent = {
     "гиперболический тангенс ",
     std::nullopt,
-    [](Extended x) { return std::tanh(x); },
+    [](Extended x) { return extended_math::Tanh(x); },
     {"гиперболический арктангенс ", TangentDomainError, InverseTangent}};
 constexpr HyperbolicKey kCotangent = {
     "гиперболический котангенс ",
     kNoHyperbolicCotangent,
-    [](Extended x) { return 1 / std::tanh(x); },
+    [](Extended x) { return 1 / extended_math::Tanh(x); },
     {"гиперболический арккотангенс ", CotangentDomainError, InverseCotangent}};
 constexpr HyperbolicKey kSecant = {
     "гиперболический секанс ",
     std::nullopt,
-    [](Extended x) { return 1 / std::cosh(x); },
+    [](Extended x) { return 1 / extended_math::Cosh(x); },
     {"гиперболический арксеканс ", SecantDomainError, InverseSecant}};
 constexpr HyperbolicKey kCosecant = {
     "гиперболический косеканс ",
     kNoHyperbolicCosecant,
-    [](Extended x) { return 1 / std::sinh(x); },
+    [](Extended x) { return 1 / extended_math::Sinh(x); },
     {"гиперболический арккосеканс ", CosecantDomainError, InverseCosecant}};
 
 void DirectFunction(TBase& base, const HyperbolicKey& key) {

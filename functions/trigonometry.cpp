@@ -1,6 +1,7 @@
 // The six trigonometric keys of the page "Геометрия": with Shift off the
 // function of an angle in the chosen unit, with Shift on the inverse function,
 // whose angle is always in radians.
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -8,15 +9,28 @@
 #include <string_view>
 
 #include "core/extended.h"
+#include "core/extended_math/extended_math.h"
 #include "core/float_guard.h"
 #include "core/number_text.h"
 #include "core/tbase.h"
+#include "functions/angle_units.h"
 #include "functions/function_keys.h"
 
 namespace {
 
 // The function whose exact zero makes the direct function undefined.
 enum class Pole { None, Cosine, Sine };
+
+// The value of a direct function at a whole number of eighths of a turn: an
+// exact number, a pole, or an irrational value left to the computation.
+enum class Exact { Computed, Pole, Zero, One, MinusOne };
+using ExactValues = std::array<Exact, 8>;  // at 0, 45, 90, ... 315 degrees
+
+constexpr Exact C = Exact::Computed;
+constexpr Exact P = Exact::Pole;
+constexpr Exact Z = Exact::Zero;
+constexpr Exact U = Exact::One;
+constexpr Exact M = Exact::MinusOne;
 
 struct TrigonometricKey {
   std::string_view word;
@@ -25,6 +39,8 @@ struct TrigonometricKey {
   // sin and cos can neither fail nor leave the bound; the others are guarded.
   bool guarded;
   Extended (*function)(Extended radians);
+  // Its values at whole eighths of a turn in degrees and grads.
+  ExactValues exact;
   // Its angle is in radians, whatever the unit.
   InverseFunction inverse;
 };
@@ -45,9 +61,9 @@ std::optional<ErrorNumber> ReciprocalOutsideUnitInterval(Extended x, ErrorNumber
 // The arccotangent from the arcsine, in three steps that run one after the
 // other; the result lies in (0, π).
 Extended Arccotangent(Extended x) {
-  if (x > 0) x = std::asin(1 / std::sqrt(x * x + 1));
-  if (x < 0) x = std::numbers::pi_v<Extended> - std::asin(1 / std::sqrt(x * x + 1));
-  if (x == 0) x = std::asin(Extended{1});
+  if (x > 0) x = extended_math::Asin(1 / std::sqrt(x * x + 1));
+  if (x < 0) x = std::numbers::pi_v<Extended> - extended_math::Asin(1 / std::sqrt(x * x + 1));
+  if (x == 0) x = extended_math::Asin(Extended{1});
   return x;
 }
 
@@ -56,9 +72,10 @@ constexpr TrigonometricKey kSine = {
     Pole::None,
     std::nullopt,
     false,
-    [](Extended x) { return std::sin(x); },
+    [](Extended x) { return extended_math::Sin(x); },
+    {Z, C, U, C, Z, C, M, C},
     {"арксинус ", [](Extended x) { return OutsideUnitInterval(x, kArcsineDomain); },
-     [](Extended x) { return std::asin(x); }},
+     [](Extended x) { return extended_math::Asin(x); }},
 };
 
 constexpr TrigonometricKey kCosine = {
@@ -66,9 +83,10 @@ constexpr TrigonometricKey kCosine = {
     Pole::None,
     std::nullopt,
     false,
-    [](Extended x) { return std::cos(x); },
+    [](Extended x) { return extended_math::Cos(x); },
+    {U, C, Z, C, M, C, Z, C},
     {"арккосинус ", [](Extended x) { return OutsideUnitInterval(x, kArccosineDomain); },
-     [](Extended x) { return std::acos(x); }},
+     [](Extended x) { return extended_math::Acos(x); }},
 };
 
 constexpr TrigonometricKey kTangent = {
@@ -76,8 +94,9 @@ constexpr TrigonometricKey kTangent = {
     Pole::Cosine,
     kNoTangent,
     true,
-    [](Extended x) { return std::tan(x); },
-    {"арктангенс ", AnyArgument, [](Extended x) { return std::atan(x); }},
+    [](Extended x) { return extended_math::Tan(x); },
+    {Z, U, P, M, Z, U, P, M},
+    {"арктангенс ", AnyArgument, [](Extended x) { return extended_math::Atan(x); }},
 };
 
 constexpr TrigonometricKey kCotangent = {
@@ -85,7 +104,8 @@ constexpr TrigonometricKey kCotangent = {
     Pole::Sine,
     kNoCotangent,
     true,
-    [](Extended x) { return 1 / std::tan(x); },
+    [](Extended x) { return 1 / extended_math::Tan(x); },
+    {P, U, Z, M, P, U, Z, M},
     {"арккотангенс ", AnyArgument, Arccotangent},
 };
 
@@ -94,9 +114,10 @@ constexpr TrigonometricKey kSecant = {
     Pole::Cosine,
     kNoSecant,
     true,
-    [](Extended x) { return 1 / std::cos(x); },
+    [](Extended x) { return 1 / extended_math::Cos(x); },
+    {U, C, P, C, M, C, P, C},
     {"арксеканс ", [](Extended x) { return ReciprocalOutsideUnitInterval(x, kArcsecantDomain); },
-     [](Extended x) { return std::acos(1 / x); }},
+     [](Extended x) { return extended_math::Acos(1 / x); }},
 };
 
 constexpr TrigonometricKey kCosecant = {
@@ -104,20 +125,37 @@ constexpr TrigonometricKey kCosecant = {
     Pole::Sine,
     kNoCosecant,
     true,
-    [](Extended x) { return 1 / std::sin(x); },
+    [](Extended x) { return 1 / extended_math::Sin(x); },
+    {P, C, U, C, P, C, M, C},
     {"арккосеканс ",
      [](Extended x) { return ReciprocalOutsideUnitInterval(x, kArccosecantDomain); },
-     [](Extended x) { return std::asin(1 / x); }},
+     [](Extended x) { return extended_math::Asin(1 / x); }},
 };
 
 // The comparison is exact: no tolerance.
 bool AtPole(Pole pole, Extended radians) {
   switch (pole) {
-    case Pole::Cosine: return std::cos(radians) == 0;
-    case Pole::Sine: return std::sin(radians) == 0;
+    case Pole::Cosine: return extended_math::Cos(radians) == 0;
+    case Pole::Sine: return extended_math::Sin(radians) == 0;
     case Pole::None: break;
   }
   return false;
+}
+
+// The key's value at the angle as typed in degrees or grads, where it is
+// exact: the converted double is never exactly a multiple of π/4.
+Exact ExactAt(const CalculatorState& state, const TrigonometricKey& key) {
+  const std::optional<int> eighths = WholeEighthsOfTurn(state.AuxNumber, state.UnitofAngle);
+  return eighths ? key.exact[static_cast<std::size_t>(*eighths)] : Exact::Computed;
+}
+
+double ExactNumber(Exact exact) {
+  switch (exact) {
+    case Exact::One: return 1;
+    case Exact::MinusOne: return -1;
+    default: break;
+  }
+  return 0;
 }
 
 constexpr std::string_view kRadians = " радиан";
@@ -128,11 +166,16 @@ void DirectFunction(TBase& base, const TrigonometricKey& key) {
   if (base.DisplayText().empty()) return;
   if (!base.TransformAngle()) return;
   if (!base.WithinMaxNumber(state.CurrentNumber)) return;
-  if (AtPole(key.pole, state.CurrentNumber)) return base.Fail(*key.poleError);
+  const Exact exact = ExactAt(state, key);
+  if (exact == Exact::Pole || AtPole(key.pole, state.CurrentNumber)) {
+    return base.Fail(*key.poleError);
+  }
 
   state.ArgumentText = FormatNumber(state.CurrentNumber, state.MathExactness);
   const Extended radians = state.CurrentNumber;
-  if (key.guarded) {
+  if (exact != Exact::Computed) {
+    state.CurrentNumber = ExactNumber(exact);
+  } else if (key.guarded) {
     const auto value = Guarded([&] { return key.function(radians); });
     if (!value) return base.Error();
     state.CurrentNumber = *value;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,14 +50,20 @@ Extended GeometricTerm(Extended b1, Extended q, std::int64_t n) {
   return Power(q, static_cast<Extended>(n - 1)) * b1;
 }
 
-// The closed formula, not the product of the terms: for odd n the sign of a
-// negative product is lost.
+// The product of the terms, b1^n · q^(n(n−1)/2): the closed formula gives its
+// magnitude, and the sign is that of the product, negative exactly when b1 < 0
+// with n odd or q < 0 with n(n−1)/2 odd, but not both.
 Extended GeometricProduct(Extended b1, Extended q, std::int64_t n) {
-  return Power(Power(q, static_cast<Extended>(n - 1)) * b1 * b1, static_cast<Extended>(n) / 2);
+  const Extended magnitude = std::fabs(
+      Power(Power(q, static_cast<Extended>(n - 1)) * b1 * b1, static_cast<Extended>(n) / 2));
+  const bool negativeFirstPart = b1 < 0 && n % 2 == 1;
+  const bool negativeRatioPart = q < 0 && (n * (n - 1) / 2) % 2 == 1;
+  return negativeFirstPart != negativeRatioPart ? -magnitude : magnitude;
 }
 
-// No case of its own for q = 1: zero divided by zero fails the computation.
+// With q = 1 every term is b1, and the formula would divide zero by zero.
 Extended GeometricSum(Extended b1, Extended q, std::int64_t n) {
+  if (q == 1) return static_cast<Extended>(n) * b1;
   return (1 - Power(q, static_cast<Extended>(n))) * b1 / (1 - q);
 }
 

@@ -23,6 +23,30 @@ bool ReadCoefficient(TBase& base, Control edit, double& target) {
   return base.ConvertText(base.View.EditText(edit), target);
 }
 
+// The two roots, named by the textbook formula (−b ± √D) / 2a that gives them:
+// x1 takes +√D and x2 −√D, so that Shift keeps choosing the same root.
+struct QuadraticRoots {
+  std::optional<double> withPlusRoot;
+  std::optional<double> withMinusRoot;
+};
+
+// The larger root in magnitude comes from q = −(b + sign(b)·√D) / 2, where
+// nothing cancels, the other from c / q, as the product of the roots is c/a.
+QuadraticRoots SolveWithoutCancellation(Extended a, Extended b, Extended c, double discriminant) {
+  const Extended root = std::sqrt(static_cast<Extended>(discriminant));
+  const bool negativeB = std::signbit(b);
+  const Extended q = -(b + (negativeB ? -root : root)) / 2;
+  const std::optional<double> large = Guarded([&] { return q / a; });
+  const std::optional<double> small = Guarded([&] {
+    const Extended x = c / q;
+    // A zero root keeps the sign the textbook formula gives it, that of a.
+    return x == 0 ? 0 / (a * 2) : x;
+  });
+  // With b < 0, q is −b + √D over 2: the root with +√D.
+  if (negativeB) return {large, small};
+  return {small, large};
+}
+
 }  // namespace
 
 void TBase::BitBtnaxxQuadraticClick() { CaptureDisplay(*this, Control::EditaxxQuadratic); }
@@ -51,15 +75,15 @@ void TBase::BitBtnQuadraticClick() {
   if (State.CurrentNumber == 0) return View.ShowMessage(kZeroLeadingMessage);
 
   // The roots are stored only when every one of them could be computed.
-  // One root is -b / 2a as it stands: with b = 0 it is negative zero.
   const bool twoRoots = State.Discriminant > 0;
   std::optional<double> root1;
   std::optional<double> root2;
   if (twoRoots) {
-    const Extended root = std::sqrt(static_cast<Extended>(State.Discriminant));
-    root1 = Guarded([&] { return (b * (-1) + root) / (a * 2); });
-    root2 = Guarded([&] { return (b * (-1) - root) / (a * 2); });
+    const QuadraticRoots roots = SolveWithoutCancellation(a, b, c, State.Discriminant);
+    root1 = roots.withPlusRoot;
+    root2 = roots.withMinusRoot;
   } else {
+    // One root is -b / 2a as it stands: with b = 0 it is negative zero.
     root1 = Guarded([&] { return (b * (-1)) / (a * 2); });
   }
   if (!root1 || (twoRoots && !root2)) return View.ShowMessage(kOutOfRangeMessage);

@@ -52,7 +52,8 @@ double Decode(const Record& bytes) {
 // that was written reached the file.
 class File {
  public:
-  // MODE as fopen's: "r+b" opens an existing file, "w+b" creates or empties.
+  // MODE as fopen's: "rb" reads and "r+b" also writes an existing file, "w+b"
+  // creates or empties one.
   File(const std::filesystem::path& path, const char* mode)
       : file_(std::fopen(path.string().c_str(), mode)) {}
   File(const File&) = delete;
@@ -145,6 +146,7 @@ void TBase::CreateSettings() {
   const auto fail = [&] {
     file.Close();
     if (!throughLink) fs::remove(written, ignored);
+    UseDefaultSettings();
     View.ShowMessage(kSettingsMessage);
   };
   if (!file || !WriteRecord(file, kReservedRecord, 0.0) ||
@@ -178,8 +180,19 @@ void TBase::CreateSettings() {
   }
 }
 
+// A load that fails part-way leaves a calculator that works: whatever the
+// file does not validly give is the default, and the menus show it.
+void TBase::UseDefaultSettings() {
+  State.MathExactness = kDefaultDecimals;
+  ShowDecimals(kDefaultDecimals);
+  State.UnitofAngle = kUnitRadians;
+  ShowUnitofAngle(kUnitRadians);
+}
+
+// Reading only: a read-only file loads, and the file is never changed here.
 void TBase::ReadSettings() {
-  File file(State.SettingsFile, "r+b");
+  UseDefaultSettings();
+  File file(State.SettingsFile, "rb");
   if (!file) return View.ShowMessage(kSettingsMessage);
   // The raw record passes through CurrentNumber, as every number read does.
   const auto readSetting = [&](int record) -> std::optional<std::int32_t> {
@@ -190,15 +203,15 @@ void TBase::ReadSettings() {
   };
 
   const auto decimals = readSetting(kDecimalsRecord);
-  if (!decimals) return View.ShowMessage(kSettingsMessage);
+  if (!decimals || *decimals < 1 || *decimals > 10) return View.ShowMessage(kSettingsMessage);
   State.MathExactness = *decimals;
-  if (*decimals < 1 || *decimals > 10) return View.ShowMessage(kSettingsMessage);
   ShowDecimals(*decimals);
 
   const auto unit = readSetting(kUnitRecord);
   if (!unit) return View.ShowMessage(kSettingsMessage);
+  // A unit outside 1 to 3 from a damaged file is kept, and reads as
+  // radians: the window keeps the radians look.
   State.UnitofAngle = *unit;
-  // A unit from a damaged file keeps the window's radians look.
   ShowUnitofAngle(*unit);
 }
 

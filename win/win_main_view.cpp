@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "win/screen_place.h"
 #include "win/utf.h"
 #include "win/window_text.h"
 
@@ -26,6 +27,7 @@ WinMainView::WinMainView(HWND window, WindowControls& controls)
     controls_of_[i] = controls.Find(ControlName(static_cast<Control>(i)));
   }
   shiftLabel_ = controls.Find("LabelShift");
+  shiftKey_ = controls.Find("BitBtnShift");
   memo_ = controls.Find("MemoCalculus");
 }
 
@@ -35,9 +37,13 @@ std::string WinMainView::EditText(Control edit) const {
 }
 
 void WinMainView::SetEditText(Control edit, std::string_view text) {
-  if (const WinControl* field = Of(edit); field != nullptr && field->hwnd != nullptr) {
-    SetWindowTextW(field->hwnd, Wide(text).c_str());
-  }
+  const WinControl* field = Of(edit);
+  if (field == nullptr || field->hwnd == nullptr) return;
+  const std::wstring wide = Wide(text);
+  const bool changed = WindowText(field->hwnd) != wide;
+  SetWindowTextW(field->hwnd, wide.c_str());
+  // A result the calculator puts in is read out, as typing is.
+  if (changed) AnnounceValueChange(field->hwnd);
 }
 
 void WinMainView::SetCaption(Control control, std::string_view caption) {
@@ -121,6 +127,11 @@ void WinMainView::SetShiftLabelVisible(bool visible) {
   if (shiftLabel_ != nullptr && shiftLabel_->hwnd != nullptr) {
     ShowWindow(shiftLabel_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
   }
+  // The Shift key is heard as pressed while the mode is on.
+  if (shiftKey_ != nullptr && shiftKey_->hwnd != nullptr && shiftKey_->spoken.pressed != visible) {
+    shiftKey_->spoken.pressed = visible;
+    AnnounceStateChange(shiftKey_->hwnd);
+  }
 }
 
 void WinMainView::SetInversePictureVisible(Control key, bool visible) {
@@ -188,8 +199,12 @@ void WinMainView::SetBounds(int width, int height, int left, int top) {
   RECT outer = {0, 0, controls_.Scale(width),
                 controls_.Scale(height - controls_.DescribedMenuHeight())};
   AdjustWindowRectExForDpi(&outer, style, TRUE, exStyle, dpi);
-  SetWindowPos(window_, nullptr, controls_.Scale(left), controls_.Scale(top),
-               outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int outerWidth = outer.right - outer.left;
+  const int outerHeight = outer.bottom - outer.top;
+  const POINT place = PlaceInWorkArea(window_, {controls_.Scale(left), controls_.Scale(top)},
+                                      outerWidth, outerHeight);
+  SetWindowPos(window_, nullptr, place.x, place.y, outerWidth, outerHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WinMainView::CloseWindow() { PostMessageW(window_, WM_CLOSE, 0, 0); }

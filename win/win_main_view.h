@@ -37,6 +37,7 @@ class WinMainView : public MainView {
   WindowControls& controls_;
   std::array<WinControl*, kControlCount> controls_of_{};
   WinControl* shiftLabel_ = nullptr;
+  WinControl* shiftKey_ = nullptr;
   WinControl* memo_ = nullptr;
 };
 

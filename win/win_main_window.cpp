@@ -1,6 +1,7 @@
 #include "win/win_main_window.h"
 
 #include <commctrl.h>
+#include <ole2.h>
 
 #include <exception>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "core/handler_table.h"
 #include "win/key_drawing.h"
+#include "win/number_edits.h"
 #include "win/utf.h"
 
 namespace {
@@ -20,9 +22,16 @@ constexpr DWORD kWindowStyle =
 
 bool IsOurs(HWND window, HWND hwnd) { return hwnd == window || IsChild(window, hwnd); }
 
+// A context menu asked for by the keyboard comes with the place -1, -1.
+bool FromKeyboard(LPARAM place) {
+  return static_cast<short>(LOWORD(place)) == -1 && static_cast<short>(HIWORD(place)) == -1;
+}
+
 }  // namespace
 
 WinMainWindow::WinMainWindow(HINSTANCE instance) {
+  // Screen readers reach the controls' accessible objects through COM.
+  comReady_ = SUCCEEDED(OleInitialize(nullptr));
   RegisterContainerClass(instance);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -44,6 +53,7 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) {
                           nullptr, instance, this);
   controls_ = std::make_unique<WindowControls>(hwnd_, pictures_);
   view_ = std::make_unique<WinMainView>(hwnd_, *controls_);
+  GuardNumberEdits(*controls_);
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const std::string_view name = ControlName(static_cast<Control>(i));
     if (controls_->Find(name) == nullptr) problems_.push_back(std::string(name) + ": no control");
@@ -64,6 +74,11 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) {
   view_->SetBounds(base.width, base.height, base.left, base.top);
   Run([this] { calculator_->FormCreate(); });
   for (const std::string& problem : problems_) OutputDebugStringW(Wide(problem + "\n").c_str());
+}
+
+WinMainWindow::~WinMainWindow() {
+  if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+  if (comReady_) OleUninitialize();
 }
 
 void WinMainWindow::BindHandlers() {
@@ -142,7 +157,10 @@ void WinMainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
   WinControl* control = controls_->ByCommand(id);
   if (control == nullptr) return;  // the dialog manager's OK and Cancel
   const bool fromMenu = lParam == 0 && code == 0;
-  if ((fromMenu || code == BN_CLICKED) && control->click != nullptr) {
+  // The second click of a quick pair reaches an owner-drawn key as a double
+  // click: it is a click like the first.
+  const bool keyClicked = code == BN_CLICKED || code == BN_DOUBLECLICKED;
+  if ((fromMenu || keyClicked) && control->click != nullptr) {
     const auto method = control->click;
     Run([this, method] { (calculator_.get()->*method)(); });
   } else if (code == EN_KILLFOCUS && control->arrows != nullptr) {
@@ -175,6 +193,12 @@ LRESULT CALLBACK WinMainWindow::MemoryKeyProc(HWND hwnd, UINT message, WPARAM wP
     case WM_RBUTTONDBLCLK: button = MouseButton::Right; break;
     case WM_MBUTTONDOWN:
     case WM_MBUTTONDBLCLK: button = MouseButton::Middle; break;
+    case WM_CONTEXTMENU:
+      // The context-menu key (or Shift+F10) on the focused key recalls, as
+      // the right button does; the right button itself has done so already.
+      if (!FromKeyboard(lParam)) return 0;
+      self->Run([self] { self->calculator_->BitBtn1MouseDown(MouseButton::Right); });
+      return 0;
     default: break;
   }
   if (button) self->Run([self, &button] { self->calculator_->BitBtn1MouseDown(*button); });

@@ -20,6 +20,7 @@ class WinMainWindow {
   // Creates the window and its controls, binds their events and runs
   // FormCreate; the window is not shown yet.
   explicit WinMainWindow(HINSTANCE instance);
+  ~WinMainWindow();
   WinMainWindow(const WinMainWindow&) = delete;
   WinMainWindow& operator=(const WinMainWindow&) = delete;
 
@@ -50,6 +51,7 @@ class WinMainWindow {
   // Runs a handler; whatever escapes it is shown, never thrown further.
   void Run(const std::function<void()>& handler);
 
+  bool comReady_ = false;
   HWND hwnd_ = nullptr;
   Pictures pictures_;
   std::unique_ptr<WindowControls> controls_;

@@ -224,6 +224,25 @@ void WindowControls::Create(WinControl& control) {
     tool.lpszText = control.hint.data();
     SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  MakeHeard(control);
+}
+
+void WindowControls::MakeHeard(WinControl& control) {
+  const DescribedControl& d = *control.described;
+  const bool key = d.kind == ControlKind::Key;
+  if (!key && d.kind != ControlKind::Edit && d.kind != ControlKind::SpinEdit &&
+      d.kind != ControlKind::Memo) {
+    return;
+  }
+  // A key without a spoken name of its own is heard by its caption, its
+  // window text.
+  control.spoken.name = Wide(d.accessibleName);
+  control.spoken.key = key;
+  // The hint is said after the name, unless it is the name again.
+  if (d.hint != d.accessibleName) control.spoken.description = control.hint;
+  ServeAccessibility(control.hwnd, control.spoken);
+  // A spin edit's arrows are heard by the edit's name.
+  ServeAccessibility(control.arrows, control.spoken);
 }
 
 void WindowControls::CreateMenus() {

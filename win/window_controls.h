@@ -10,6 +10,7 @@
 
 #include "core/tbase.h"
 #include "tools/describe/described_controls.h"
+#include "win/accessible_control.h"
 #include "win/pictures.h"
 
 // One control of the window, created from its row of the description.
@@ -23,6 +24,7 @@ struct WinControl {
   std::wstring hint;      // kept here for the hint window, which points at it
   bool rightToLeft = false;
   bool pictureVisible = true;
+  SpokenControl spoken;   // what a screen reader hears of a key or field
   int fontPixelSize = 0;  // in effect, the parents' when it has none
   std::string fontFamily;
   void (TBase::*click)() = nullptr;  // the handler its click runs
@@ -63,6 +65,7 @@ class WindowControls {
 
  private:
   void Create(WinControl& control);
+  void MakeHeard(WinControl& control);
   void CreateMenus();
   void OrderTabStops();
   void Place(WinControl& control);

@@ -33,22 +33,31 @@ trap cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# An X server on a display number of its own choosing, which it writes to
-# the file behind descriptor 3 once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { grep -q '^[0-9][0-9]*$' "$work/display"; }
-retry 100 display_ready || fail "no X server could be started: $(tail -n 3 "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+# An X server of the given screen size on a display number of its own
+# choosing, which it writes to the file behind descriptor 3 once it is ready.
+start_x_server() {
+  local size=$1 displayfile=$work/display-$1
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$displayfile" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  display_ready() { grep -q '^[0-9][0-9]*$' "$displayfile"; }
+  retry 100 display_ready || fail "no X server could be started: $(tail -n 3 "$work/xvfb.log")"
+  export DISPLAY=":$(cat "$displayfile")"
+}
 
-# The program in a fresh folder: it creates settings.dat there.
-mkdir "$work/run"
-cd "$work/run" || fail "no working folder"
-"$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
-[ -n "$window" ] || fail "the window did not appear"
-xdotool windowfocus --sync "$window"
+# The program in a fresh folder $1, where it creates settings.dat; its
+# window, focused, is then in $window.
+start_program() {
+  mkdir "$work/$1"
+  cd "$work/$1" || fail "no working folder"
+  "$program" >"$work/$1.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
+  [ -n "$window" ] || fail "$1: the window did not appear"
+  xdotool windowfocus --sync "$window"
+}
+
+start_x_server 1280x1024
+start_program run
 
 # With no window manager the window stands where the calculator puts it.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -171,5 +180,24 @@ close_message "$found"
 wait_for window
 [ -z "$(ls -A)" ] || fail "under 'ulimit -f 0' the folder holds: $(ls -A)"
 quit_through_menu "under 'ulimit -f 0'"
+
+# On a 1024 × 768 screen the window does not fit at 300, 150: it stands as
+# far left as its width needs, at its own height. A key clicked twice 100 ms
+# apart counts twice. A picture of the whole screen shows it.
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+start_x_server 1024x768
+start_program small
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "169,150,855,415" ] ||
+  fail "on 1024x768 the window is at $X,$Y size ${WIDTH}x$HEIGHT, expected 169,150 855x415"
+seven_x=$((450 + 10 + 17))
+seven_y=$((client_top + 72 + 110 + 17))
+xdotool mousemove --window "$window" "$seven_x" "$seven_y" click --repeat 2 --delay 100 1
+click "$copy_key_x" "$copy_key_y"
+retry 50 clipboard_is '77' ||
+  fail "7 clicked twice 100 ms apart shows '$(xclip -o -selection clipboard 2>/dev/null)'"
+"$grab" "${screenshot%.png}-1024x768.png" 0 0 1024 768 || fail "no screenshot of the small screen"
+quit_through_menu "on the small screen"
 
 echo "PASS: screenshot in $screenshot"

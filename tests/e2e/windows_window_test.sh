@@ -52,7 +52,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # An X server on the first free display number.
 for number in $(seq 90 199); do
   [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   export DISPLAY=":$number"
   if retry 50 xdotool getdisplaygeometry >/dev/null; then break; fi
@@ -65,21 +65,26 @@ done
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
 "$wineserver" -w
 
+# Starts the program; its window, focused, is then in $window. $1 says which
+# run this is.
+start_program() {
+  "$wine" "$program" >"$work/$1.log" 2>&1 &
+  app_pid=$!
+  # Searched again and again: a window that wine shows and takes away at once
+  # makes one search fail.
+  window=
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name 'УндраКалькулятор' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "$1: the window did not appear: $(cat "$work/$1.log")"
+  xdotool windowfocus --sync "$window"
+}
 # The program in a fresh folder: it creates settings.dat there.
 mkdir "$work/run"
 cd "$work/run" || fail "no working folder"
-"$wine" "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-# Searched again and again: a window that wine shows and takes away at once
-# makes one search fail.
-window=
-for _ in $(seq 600); do
-  window=$(xdotool search --onlyvisible --name 'УндраКалькулятор' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the window did not appear: $(cat "$work/app.log")"
-xdotool windowfocus --sync "$window"
+start_program first-run
 
 # With no window manager wine shows no frame: the X window is the inside of
 # the window, menu bar included, 855 × 415, just inside the frame that
@@ -148,13 +153,40 @@ expected_history+=$'\n15.0000000 умножить на 2.0000000 = 30.0000000'
 retry 50 clipboard_is "$expected_history" ||
   fail "history reads '$(xclip -o -selection clipboard 2>/dev/null | od -c | head -20)'"
 
+# A key clicked twice 100 ms apart counts twice: the second click reaches
+# the owner-drawn key as a double click.
+seven_x=$((450 + 10 + 17))
+seven_y=$((client_top + 72 + 110 + 17))
+xdotool mousemove --window "$window" "$seven_x" "$seven_y" click --repeat 2 --delay 100 1
+click "$copy_key_x" "$copy_key_y"
+retry 50 clipboard_is '77' ||
+  fail "7 clicked twice 100 ms apart shows '$(xclip -o -selection clipboard 2>/dev/null)'"
+
 # Программа > Выход ends the program; nothing more is written.
-xdotool key F10
-sleep 0.3
-xdotool key Down
-sleep 0.3
-xdotool key Return
-expect_normal_exit "the first run"
+quit_through_menu() {
+  xdotool key F10
+  sleep 0.3
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+  expect_normal_exit "$1"
+}
+quit_through_menu "the first run"
 settings_are "$seven_decimals" || fail "settings.dat changed at exit"
+
+# At 192 DPI the window, twice as large, does not fit the 1920 × 1080 screen
+# at 600, 300: it moves left and up only as far as it must. A picture of the
+# whole screen shows it.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f \
+  >"$work/reg.log" 2>&1 || fail "the DPI could not be set: $(cat "$work/reg.log")"
+"$wineserver" -w
+start_program at-192-dpi
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1710 ] && ((HEIGHT >= 800)) || fail "at 192 DPI the window inside is ${WIDTH}x$HEIGHT"
+((X >= 0 && Y >= 0 && X + WIDTH <= 1920 && Y + HEIGHT <= 1080 && X < 600 && Y < 340)) ||
+  fail "at 192 DPI the window inside is at $X,$Y, not moved just into the screen"
+sleep 0.5
+"$grab" "${screenshot%.png}-192dpi.png" 0 0 1920 1080 || fail "no screenshot at 192 DPI"
+quit_through_menu "the run at 192 DPI"
 
 echo "PASS: screenshot in $screenshot"

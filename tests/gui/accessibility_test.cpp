@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -137,6 +138,20 @@ TEST_F(AccessibilityTest, ScreenReaderHearsNamesShiftAndReachesMemory) {
   Do("BitBtn1", kRecall);
   EXPECT_EQ(DisplayText(), QStringLiteral("12.5"));
   EXPECT_EQ(HistoryLines(), QStringList({"добавлено в память 12.5", "взято из памяти 12.5"}));
+
+  // The context-menu key recalls too, as the key's description says; the
+  // context menu the right button brings does not recall twice.
+  EXPECT_TRUE(Interface("BitBtn1")
+                  ->text(QAccessible::Description)
+                  .contains(QString::fromUtf8("контекстного меню")));
+  SetDisplayText(QStringLiteral("7"));
+  QWidget* memory = Find("BitBtn1");
+  QContextMenuEvent byKeyboard(QContextMenuEvent::Keyboard, memory->rect().center());
+  QCoreApplication::sendEvent(memory, &byKeyboard);
+  QContextMenuEvent byMouse(QContextMenuEvent::Mouse, memory->rect().center());
+  QCoreApplication::sendEvent(memory, &byMouse);
+  EXPECT_EQ(DisplayText(), QStringLiteral("12.5"));
+  EXPECT_EQ(HistoryLines().size(), 3);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -48,13 +50,17 @@ constexpr auto kTypings = std::to_array<Typing>({
     {"EditIndication", "0", "5", "5", "5"},
     {"EditIndication", "12", "\b", "1", "1"},
     {"EditIndication", "1", ",5", "1.5", "1.5"},
-    // The progression edits keep their characters to themselves.
+    // The edits of the problem pages keep their characters to themselves and
+    // take only what can be part of a number.
     {"EditA1ArithmeticalProgression", "0", "5", "0", "5"},
-    {"Editb1GeometricSeries", "0", "+5", "0", "+5"},
+    {"Editb1GeometricSeries", "0", "+5", "0", "5"},
+    {"EditdArithmeticalProgression", "0", "1a2", "0", "12"},
     {"SpinEditnGeometricSeries", "0", "5", "0", nullptr},
-    // The quadratic edits share them with the calculator.
-    {"EditcQuadratic", "0", "5", "5", "5"},
-    {"EditaxxQuadratic", "3", "-", "", "-"},
+    {"EditcQuadratic", "0", "5", "0", "5"},
+    {"EditaxxQuadratic", "3", "-", "3", "-"},
+    {"EditbxQuadratic", "3", "-3,5", "3", "-3.5"},
+    // The display refuses what the key map does not take.
+    {"EditIndication", "5", "abc", "5", "5"},
     // A comma enters the point; a letter is nothing to the calculator.
     {"", "7", ",", "7.", nullptr},
     {"", "7", "a", "7", nullptr},
@@ -76,6 +82,64 @@ TEST_F(KeyboardTest, CharactersReachTheCalculatorAndTheFocusedControl) {
     }
     Restart();
   }
+}
+
+TEST_F(KeyboardTest, CoefficientsTypedOnThePageEquationsWorkOnlyTheEdits) {
+  Open();
+  Focus(QStringLiteral("EditaxxQuadratic"));
+  Type(QStringLiteral("1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  Type(QStringLiteral("-3"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  Type(QStringLiteral("2"));
+  PressEnter();
+  EXPECT_EQ(Find<QLineEdit>(QStringLiteral("EditaxxQuadratic"))->text(), QStringLiteral("1"));
+  EXPECT_EQ(Find<QLineEdit>(QStringLiteral("EditbxQuadratic"))->text(), QStringLiteral("-3"));
+  EXPECT_EQ(Find<QLineEdit>(QStringLiteral("EditcQuadratic"))->text(), QStringLiteral("2"));
+  EXPECT_EQ(DisplayText(), QStringLiteral("0"));
+  EXPECT_TRUE(HistoryLines().isEmpty()) << HistoryLines().join(QLatin1Char('\n')).toStdString();
+}
+
+// A paste with Ctrl+V over the whole text of an edit.
+struct Paste {
+  const char* edit;
+  const char* before;
+  const char* pasted;
+  const char* after;
+};
+
+constexpr auto kPastes = std::to_array<Paste>({
+    {"EditIndication", "0", "3,5", "3.5"},
+    {"EditIndication", "0", "  -12.5e3 ", "-12.5e3"},
+    {"EditIndication", "7", "abc", "7"},
+    {"EditIndication", "7", "12345678901234567890123456789012345678901234",
+     "12345678901234567890123456789012345678901234"},
+    {"EditIndication", "7", "123456789012345678901234567890123456789012345", "7"},
+    {"EditqGeometricSeries", "2", "0,5", "0.5"},
+    {"EditcQuadratic", "2", "x=1", "2"},
+});
+
+TEST_F(KeyboardTest, APasteIsTakenWhenItReadsAsANumber) {
+  Open();
+  for (const Paste& row : kPastes) {
+    SCOPED_TRACE(std::string(row.edit) + " pasted '" + row.pasted + "'");
+    auto* edit = Find<QLineEdit>(QString::fromLatin1(row.edit));
+    edit->setText(QString::fromLatin1(row.before));
+    Focus(QString::fromLatin1(row.edit));
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(row.pasted));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString::fromLatin1(row.after));
+  }
+  // The display then reads as the number it shows.
+  Find<QLineEdit>(QStringLiteral("EditIndication"))->setText(QStringLiteral("0"));
+  Focus(QStringLiteral("EditIndication"));
+  Display()->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("3,5"));
+  QTest::keyClick(Display(), Qt::Key_V, Qt::ControlModifier);
+  Type(QStringLiteral("*2"));
+  PressEnter();
+  EXPECT_EQ(DisplayText(), QStringLiteral("7.0000"));
 }
 
 TEST_F(KeyboardTest, SpinEditKeepsWhatIsTypedIntoIt) {

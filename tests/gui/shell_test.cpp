@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -87,14 +90,15 @@ TEST_F(ShellTest, StoredSettingsAreShownAtStart) {
   EXPECT_EQ(Caption("LabelMenuItemUnitofAngle"), QStringLiteral("Deg"));
 }
 
-TEST_F(ShellTest, AnUnreadableSettingsFileIsReportedAndStartUpGoesOn) {
+TEST_F(ShellTest, AnUnreadableSettingsFileIsReportedAndStartUpGoesOnWithTheDefaults) {
   ASSERT_TRUE(QDir().mkdir(QStringLiteral("settings.dat")));
   AllowMessages();
   Open();
   EXPECT_EQ(Messages(), QStringList({"ошибка сохранения настроек"}));
-  EXPECT_TRUE(CheckedDecimals().isEmpty());
-  EXPECT_EQ(Caption("LabelMathExactness"), QStringLiteral("(3)"));
+  EXPECT_EQ(CheckedDecimals(), QStringList({"MenuIMathExactness4"}));
+  EXPECT_EQ(Caption("LabelMathExactness"), QStringLiteral("(4)"));
   EXPECT_EQ(CheckedUnits(), QStringList({"MenuItemUnitofAngle1"}));
+  EXPECT_EQ(Caption("LabelMenuItemUnitofAngle"), QStringLiteral("Rad"));
   EXPECT_EQ(Find<QPushButton>(QStringLiteral("BitBtnCosec"))->layoutDirection(), Qt::RightToLeft)
       << "the last step of start-up ran";
   EXPECT_TRUE(Window().isVisible());
@@ -181,6 +185,55 @@ TEST_F(ShellTest, AnyChangeOfSizePutsTheWindowBackInItsPlace) {
   Window().move(20, 10);
   QTest::qWait(50);
   EXPECT_EQ(Window().pos(), QPoint(20, 10));
+}
+
+TEST_F(ShellTest, OnAScreenTooSmallTheWindowMovesLeftOnlyAsFarAsItMust) {
+  Open();
+  ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the test screens: 1920 x 1080, 1024 x 768";
+  QScreen* small = QGuiApplication::screens().at(1);
+  QWindow* handle = Window().windowHandle();
+  ASSERT_NE(handle, nullptr);
+  handle->setScreen(small);
+  // A change of size from outside, on the small screen.
+  handle->setGeometry(20, 1100, 1000, 700);
+  const QRect area = small->availableGeometry();
+  // The window's own place is above this screen: it goes to the screen's
+  // top, and left just as far as its whole width needs.
+  const auto fitted = [&] {
+    const QRect frame = Window().frameGeometry();
+    return Window().size() == QSize(855, 415) && frame.right() == area.right() &&
+           frame.top() == area.top();
+  };
+  EXPECT_TRUE(QTest::qWaitFor(fitted, 2000))
+      << "frame at " << Window().frameGeometry().x() << ", " << Window().frameGeometry().y()
+      << " size " << Window().frameGeometry().width() << " x " << Window().frameGeometry().height();
+}
+
+// Two clicks in quick succession, as the window system delivers them: the
+// second press comes as a double click.
+void ClickTwiceQuickly(QWidget& key, Qt::MouseButton button) {
+  const QPointF at(5, 5);
+  const QPointF global = key.mapToGlobal(at);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    const bool down = type != QEvent::MouseButtonRelease;
+    QMouseEvent event(type, at, global, button, down ? button : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&key, &event);
+  }
+}
+
+TEST_F(ShellTest, AQuickSecondClickCountsOnEveryKey) {
+  Open();
+  ClickTwiceQuickly(*Find(QStringLiteral("BitBtnNumber7")), Qt::LeftButton);
+  EXPECT_EQ(DisplayText(), QStringLiteral("77"));
+  ClickTwiceQuickly(*Find(QStringLiteral("BitBtnBackSpace")), Qt::LeftButton);
+  EXPECT_EQ(DisplayText(), QString());
+  // The memory key, with either button: stores twice, then recalls twice.
+  SetDisplayText(QStringLiteral("5"));
+  ClickTwiceQuickly(*Find(QStringLiteral("BitBtn1")), Qt::LeftButton);
+  ClickTwiceQuickly(*Find(QStringLiteral("BitBtn1")), Qt::RightButton);
+  EXPECT_EQ(HistoryLines(), QStringList({"добавлено в память 5", "добавлено в память 5",
+                                         "взято из памяти 5", "взято из памяти 5"}));
 }
 
 TEST_F(ShellTest, ShiftKeyShowsAndHidesItsLook) {

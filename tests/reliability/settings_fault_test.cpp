@@ -85,7 +85,8 @@ struct Session : RecordedCalculator {
   }
 };
 
-constexpr std::string_view kUnreadLook = "(3) - | Rad Радиан(Rad)";
+// What a load that got no setting from the file leaves in force, and shows.
+constexpr std::string_view kDefaults = "4 1 | (4) 4 | Rad Радиан(Rad)";
 
 class SettingsFault : public ::testing::Test {
  protected:
@@ -108,10 +109,10 @@ TEST_F(SettingsFault, EveryLengthOfTheFileLoadsWhatItHoldsAndSavesWithoutShorten
       Session run;
       if (length < 16) {
         EXPECT_EQ(run.TakeMessages(), 1);
-        EXPECT_EQ(run.Settings(), "0 0 | " + std::string(kUnreadLook));
+        EXPECT_EQ(run.Settings(), kDefaults);
       } else if (length < 24) {
         EXPECT_EQ(run.TakeMessages(), 1);
-        EXPECT_EQ(run.Settings(), "7 0 | (7) 7 | Rad Радиан(Rad)");
+        EXPECT_EQ(run.Settings(), "7 1 | (7) 7 | Rad Радиан(Rad)");
       } else {
         EXPECT_EQ(run.TakeMessages(), 0);
         EXPECT_EQ(run.Settings(), "7 2 | (7) 7 | Deg Градус(Deg)");
@@ -128,7 +129,7 @@ TEST_F(SettingsFault, EveryLengthOfTheFileLoadsWhatItHoldsAndSavesWithoutShorten
       EXPECT_EQ(saved[i], i < length ? held[i] : 0) << "byte " << i;
     }
     EXPECT_EQ(Bytes(saved.begin() + 8, saved.begin() + 16), Record(5.0));
-    EXPECT_EQ(Bytes(saved.begin() + 16, saved.begin() + 24), Record(length < 24 ? 0.0 : 2.0));
+    EXPECT_EQ(Bytes(saved.begin() + 16, saved.begin() + 24), Record(length < 24 ? 1.0 : 2.0));
     EXPECT_TRUE(std::equal(saved.begin() + 24, saved.end(), held.begin() + 24));
 
     Session next;
@@ -191,15 +192,8 @@ TEST_F(SettingsFault, StoredDecimalsRoundHalfToEvenAndOnlyOneToTenAreApplied) {
                                     std::to_string(*value.rounded) + ") " +
                                     std::to_string(*value.rounded) + " | Grad Грады(Grad)");
     } else {
-      // The unit is not read; a whole number out of range stays in force, a
-      // value that does not round leaves the start value.
-      EXPECT_EQ(state.UnitofAngle, 0);
-      EXPECT_EQ(run.view.DecimalsLook() + " | " + run.view.UnitLook(), kUnreadLook);
-      if (value.rounded) {
-        EXPECT_EQ(state.MathExactness, *value.rounded);
-      } else if (BeyondWholeNumbers(value.stored)) {
-        EXPECT_EQ(state.MathExactness, 0);
-      }
+      // The defaults stay in force, and the unit after the record is not read.
+      EXPECT_EQ(run.Settings(), kDefaults);
     }
 
     // Whatever count of decimals the file left, results still format: at
@@ -223,7 +217,7 @@ TEST_F(SettingsFault, StoredUnitRoundsLikeTheDecimalsAndAnyWholeNumberIsKeptSile
     const std::string decimals = "(6) 6 | ";
     if (!value.rounded) {
       if (BeyondWholeNumbers(value.stored)) {
-        EXPECT_EQ(run.Settings(), "6 0 | " + decimals + "Rad Радиан(Rad)");
+        EXPECT_EQ(run.Settings(), "6 1 | " + decimals + "Rad Радиан(Rad)");
       }
     } else if (*value.rounded == 1 || *value.rounded == 2) {
       EXPECT_EQ(run.Settings(), "6 " + std::to_string(*value.rounded) + " | " + decimals +
@@ -259,11 +253,11 @@ TEST_F(SettingsFault, ASaveAfterADamagedLoadWritesAReadableFile) {
     run.Choose("MenuIMathExactness9Click");
     EXPECT_EQ(run.TakeMessages(), 0);
   }
-  // The unit was never read, so 0 is what the state holds and what is saved.
-  EXPECT_EQ(ReadFile(kFile), Records(-3.0, 9.0, 0.0));
+  // The unit was never read: radians, the default, is what is saved.
+  EXPECT_EQ(ReadFile(kFile), Records(-3.0, 9.0, 1.0));
   Session next;
   EXPECT_EQ(next.TakeMessages(), 0);
-  EXPECT_EQ(next.Settings(), "9 0 | (9) 9 | Rad Радиан(Rad)");
+  EXPECT_EQ(next.Settings(), "9 1 | (9) 9 | Rad Радиан(Rad)");
 }
 
 // ---------------------------------------------------------------- no file where the file should be
@@ -273,7 +267,7 @@ TEST_F(SettingsFault, AFolderNamedLikeTheFileIsReportedAtStartAndAtEverySave) {
   WriteFile(fs::path(kFile) / "keep", {1, 2, 3});
   Session run;
   EXPECT_EQ(run.TakeMessages(), 1);
-  EXPECT_EQ(run.Settings(), "0 0 | " + std::string(kUnreadLook));
+  EXPECT_EQ(run.Settings(), kDefaults);
 
   run.Choose("MenuIMathExactness8Click");
   EXPECT_EQ(run.TakeMessages(), 1);
@@ -301,7 +295,7 @@ TEST_F(SettingsFault, ALinkThatLeadsNowhereIsReportedAndNothingIsCreated) {
     fs::create_symlink(target, kFile);
     Session run;
     EXPECT_EQ(run.TakeMessages(), 1);
-    EXPECT_EQ(run.Settings(), "0 0 | " + std::string(kUnreadLook));
+    EXPECT_EQ(run.Settings(), kDefaults);
     run.Choose("MenuIMathExactness2Click");
     EXPECT_EQ(run.TakeMessages(), 1);
     EXPECT_EQ(run.calculator.State.MathExactness, 2);
@@ -324,7 +318,7 @@ TEST_F(SettingsFault, TheNullAndFullDevicesNeverCrashTheLoadOrTheSave) {
     fs::create_symlink(device.path, kFile);
     Session run;
     EXPECT_EQ(run.TakeMessages(), device.messagesAtStart);
-    EXPECT_EQ(run.calculator.State.MathExactness, 0);
+    EXPECT_EQ(run.Settings(), kDefaults);
     run.Choose("MenuIMathExactness6Click");
     EXPECT_EQ(run.TakeMessages(), device.messagesAtSave);
   }
@@ -495,10 +489,10 @@ TEST_F(SettingsFault, AFileSizeLimitStopsTheSaveAtTheFirstFailedWriteAndKeepsThe
     return steps;
   });
   EXPECT_EQ(report,
-            "start: messages 1, 0 0 | (3) - | Rad Радиан(Rad); file: no file\n"
-            "save: messages 1, 5 0 | (5) 5 | Rad Радиан(Rad); file: no file\n"
-            "start: messages 1, 7 0 | (7) 7 | Rad Радиан(Rad)\n"
-            "save: messages 1, 3 0 | (3) 3 | Rad Радиан(Rad); file: 16 bytes 42.000000 3.000000\n");
+            "start: messages 1, 4 1 | (4) 4 | Rad Радиан(Rad); file: no file\n"
+            "save: messages 1, 5 1 | (5) 5 | Rad Радиан(Rad); file: no file\n"
+            "start: messages 1, 7 1 | (7) 7 | Rad Радиан(Rad)\n"
+            "save: messages 1, 3 1 | (3) 3 | Rad Радиан(Rad); file: 16 bytes 42.000000 3.000000\n");
 }
 
 TEST_F(SettingsFault, AFullDiskIsReportedAndARewriteInPlaceStillSucceeds) {
@@ -547,8 +541,8 @@ TEST_F(SettingsFault, AFullDiskIsReportedAndARewriteInPlaceStillSucceeds) {
   if (report.starts_with("skip: ")) GTEST_SKIP() << report.substr(6);
   EXPECT_EQ(report,
             // The first start leaves no file behind, so the next one can create it.
-            "full, start: messages 1, 0 0 | (3) - | Rad Радиан(Rad); file: no file\n"
-            "full, save: messages 1, 8 0 | (8) 8 | Rad Радиан(Rad); file: no file\n"
+            "full, start: messages 1, 4 1 | (4) 4 | Rad Радиан(Rad); file: no file\n"
+            "full, save: messages 1, 8 1 | (8) 8 | Rad Радиан(Rad); file: no file\n"
             "room, start: messages 0, 4 1 | (4) 4 | Rad Радиан(Rad)\n"
             "room, save: messages 0, 2 1 | (2) 2 | Rad Радиан(Rad); file: 24 bytes 0.000000 "
             "2.000000 1.000000\n"

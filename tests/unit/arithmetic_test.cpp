@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/error_messages.h"
+#include "core/extended_math/extended_math.h"
 #include "core/float_guard.h"
 #include "core/power.h"
 
@@ -18,7 +19,7 @@ volatile double opaqueZero = 0;
 TEST(FloatGuardTest, IntermediateOverflowFailsAlthoughTheResultIsFinite) {
   // 1 / cosh(12000): cosh leaves even the extended range, 1 / inf is 0.
   const double x = opaqueTwelveThousand;
-  EXPECT_FALSE(Guarded([&] { return 1 / std::cosh(static_cast<Extended>(x)); }));
+  EXPECT_FALSE(Guarded([&] { return 1 / extended_math::Cosh(static_cast<Extended>(x)); }));
   // 1e300^2 is fine in extended precision but not as a stored double.
   const double huge = opaqueHuge;
   EXPECT_FALSE(Guarded([&] { return static_cast<Extended>(huge) * huge; }));
@@ -30,13 +31,13 @@ TEST(FloatGuardTest, InvalidOperationAndDivisionByZeroFail) {
   const double zero = opaqueZero;
   EXPECT_FALSE(Guarded([&] { return static_cast<Extended>(zero) / zero; }));
   EXPECT_FALSE(Guarded([&] { return 1 / static_cast<Extended>(zero); }));
-  EXPECT_FALSE(Guarded([&] { return std::log(static_cast<Extended>(zero) - 1); }));
+  EXPECT_FALSE(Guarded([&] { return extended_math::Log(static_cast<Extended>(zero) - 1); }));
 }
 
 TEST(FloatGuardTest, UnderflowAndInexactResultsPass) {
   const double x = opaqueTwelveThousand;
   // 1 / cosh(800) is too small for a double and is stored as 0.
-  EXPECT_EQ(Guarded([&] { return 1 / std::cosh(static_cast<Extended>(x) / 15); }), 0.0);
+  EXPECT_EQ(Guarded([&] { return 1 / extended_math::Cosh(static_cast<Extended>(x) / 15); }), 0.0);
   EXPECT_EQ(Guarded([&] { return static_cast<Extended>(1) / 3; }), 1.0 / 3);
 }
 

@@ -105,15 +105,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "history: Геометрическая прогрессия: b[1] = 1.0000, q = 0.5000, P[3] = "
                    "0.1250\n",
                    "0.1250"},
-        // The closed formula loses the sign of a negative product for odd n.
+        // The product of the terms keeps its sign: 1·(−1)·1, (−2)³, (−2)·2·(−2), 1·(−2).
         ResultCase{"ProductOfAlternatingTerms", kPn, "1", "-1", 3,
                    "history: Геометрическая прогрессия: b[1] = 1.0000, q = -1.0000, P[3] = "
-                   "1.0000\n",
-                   "1.0000"},
+                   "-1.0000\n",
+                   "-1.0000"},
         ResultCase{"ProductOfNegativeTerms", kPn, "-2", "1", 3,
                    "history: Геометрическая прогрессия: b[1] = -2.0000, q = 1.0000, P[3] = "
+                   "-8.0000\n",
+                   "-8.0000"},
+        ResultCase{"ProductOfTwoNegativeSigns", kPn, "-2", "-1", 3,
+                   "history: Геометрическая прогрессия: b[1] = -2.0000, q = -1.0000, P[3] = "
                    "8.0000\n",
                    "8.0000"},
+        ResultCase{"ProductOfTwoTermsOfNegativeRatio", kPn, "1", "-2", 2,
+                   "history: Геометрическая прогрессия: b[1] = 1.0000, q = -2.0000, P[2] = "
+                   "-2.0000\n",
+                   "-2.0000"},
+        ResultCase{"ProductOfFourTermsOfNegativeRatio", kPn, "1", "-2", 4,
+                   "history: Геометрическая прогрессия: b[1] = 1.0000, q = -2.0000, P[4] = "
+                   "64.0000\n",
+                   "64.0000"},
+        // With q = 1 every term is b1: the sum is n·b1, under the usual bound.
+        ResultCase{"SumWithRatioOne", kSnG, "2", "1", 5,
+                   "history: Геометрическая прогрессия: b[1] = 2.0000, q = 1.0000, S[5] = "
+                   "10.0000\n",
+                   "10.0000"},
+        ResultCase{"SumWithRatioOneNegative", kSnG, "-1.5", "1", 3,
+                   "history: Геометрическая прогрессия: b[1] = -1.5000, q = 1.0000, S[3] = "
+                   "-4.5000\n",
+                   "-4.5000"},
+        ResultCase{"SumWithRatioOneAboveBound", kSnG, "1e28", "1", 2, kTooBig, "0"},
         ResultCase{"TermWithRatioOne", kBn, "2", "1", 5,
                    "history: Геометрическая прогрессия: b[1] = 2.0000, q = 1.0000, b[5] = "
                    "2.0000\n",
@@ -165,7 +187,6 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"ZeroWithTooBigRatio", kBn, "0", "1e29", 5, kTooBig, "0"},
 
         // A computation that fails shows only the serious-error message.
-        ResultCase{"SumWithRatioOne", kSnG, "2", "1", 5, kSerious, "0"},
         ResultCase{"OverflowOfExtendedRange", kBn, "1", "1e10", 9999, kSerious, "0"},
         ResultCase{"ProductOverflow", kPn, "2", "1e10", 9999, kSerious, "0"},
         // Finite in extended precision but not as a double: no bound message.
@@ -182,12 +203,12 @@ TEST(ProgressionsTest, FailureKeepsEditsAndEarlierResult) {
   page.Press(kBn);
   ASSERT_EQ(page.base.State.ResultNumber, 2);
 
-  page.Fill(kSnG, "2", "1", 6);
+  page.Fill(kSnG, "2", "1e10", 9999);
   EXPECT_EQ(page.Press(kSnG), kSerious);
   EXPECT_EQ(page.base.State.ResultNumber, 2);
-  EXPECT_EQ(page.base.State.ProgressionN, 6);
+  EXPECT_EQ(page.base.State.ProgressionN, 9999);
   EXPECT_EQ(page.Text(Control::Editb1GeometricSeries), "2");
-  EXPECT_EQ(page.Text(Control::EditqGeometricSeries), "1");
+  EXPECT_EQ(page.Text(Control::EditqGeometricSeries), "1e10");
 }
 
 }  // namespace

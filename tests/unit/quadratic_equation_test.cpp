@@ -101,6 +101,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "*x+0.0000=0 ответ: x1=1267650600228230000000000000000.0000 x2=0.0000\n",
                   "1267650600228230000000000000000.0000", false},
 
+        // The root that the textbook formula loses to cancellation: 0 and 1.
+        SolveCase{"SmallRootOfLargeB", "1", "-1e40", "0", true,
+                  "history: квадратное уравнение 1.0000*x^2+-1.00000000000000E+040*x+0.0000=0 "
+                  "ответ: x1= 1.00000000000000E+040 x2=0.0000\n",
+                  "0.0000", false},
+        SolveCase{"SmallRootNearOne", "1", "-1e17", "1e17", true,
+                  "history: квадратное уравнение 1.0000*x^2+-100000000000000000.0000*x+"
+                  "100000000000000000.0000=0 ответ: x1=100000000000000000.0000 x2=1.0000\n",
+                  "1.0000", false},
+        // A zero root has the sign of a, as (−b + √D) / 2a gives it.
+        SolveCase{"ZeroRootWithPositiveB", "1", "1", "0", false,
+                  "history: квадратное уравнение 1.0000*x^2+1.0000*x+0.0000=0 ответ: "
+                  "x1=0.0000 x2=-1.0000\n",
+                  "0.0000", false},
+        SolveCase{"ZeroRootWithNegativeLeading", "-1", "1", "0", false,
+                  "history: квадратное уравнение -1.0000*x^2+1.0000*x+0.0000=0 ответ: "
+                  "x1=-0.0000 x2=1.0000\n",
+                  "-0.0000", false},
+
         // Messages shown alone: history, display and Shift stay as they were.
         SolveCase{"NegativeDiscriminant", "1", "0", "1", true, kNoRoots, "7", true},
         SolveCase{"ZeroLeading", "0", "1", "1", true, kZeroLeading, "7", true},

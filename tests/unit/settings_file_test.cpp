@@ -72,7 +72,7 @@ struct LoadCase {
   const char* unitLook;
 };
 
-TEST_F(SettingsFileTest, LoadAppliesWhatItReadsBeforeAFailure) {
+TEST_F(SettingsFileTest, LoadAppliesWhatTheFileValidlyGivesAndTheDefaultsForTheRest) {
   const Bytes valid = SettingsRecords({0, 4, 1});
   const LoadCase cases[] = {
       {"valid", valid, false, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
@@ -86,31 +86,31 @@ TEST_F(SettingsFileTest, LoadAppliesWhatItReadsBeforeAFailure) {
       // An unknown unit is kept silently; the window keeps its radians look.
       {"unit 4", SettingsRecords({0, 4, 4}), false, 4, 4, "(4) 4", "Rad Радиан(Rad)"},
       {"unit -7", SettingsRecords({0, 4, -7}), false, 4, -7, "(4) 4", "Rad Радиан(Rad)"},
-      // Too short for the decimals: nothing is applied.
-      {"0 bytes", {}, true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
-      {"8 bytes", Truncated(valid, 8), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
-      {"15 bytes", Truncated(valid, 15), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
-      // Too short for the unit: the decimals are applied.
-      {"16 bytes", Truncated(SettingsRecords({0, 6, 3}), 16), true, 6, 0, "(6) 6",
+      // Too short for the decimals: the defaults stay in force, and show.
+      {"0 bytes", {}, true, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
+      {"8 bytes", Truncated(valid, 8), true, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
+      {"15 bytes", Truncated(valid, 15), true, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
+      // Too short for the unit: the decimals are applied, the unit is radians.
+      {"16 bytes", Truncated(SettingsRecords({0, 6, 3}), 16), true, 6, 1, "(6) 6",
        "Rad Радиан(Rad)"},
-      {"23 bytes", Truncated(SettingsRecords({0, 6, 3}), 23), true, 6, 0, "(6) 6",
+      {"23 bytes", Truncated(SettingsRecords({0, 6, 3}), 23), true, 6, 1, "(6) 6",
        "Rad Радиан(Rad)"},
-      // Decimals out of 1 to 10 are taken, but no menu item or caption follows.
-      {"0 decimals", SettingsRecords({0, 0, 2}), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
-      {"11 decimals", SettingsRecords({0, 11, 2}), true, 11, 0, "(3) -", "Rad Радиан(Rad)"},
-      {"0.4 decimals", SettingsRecords({0, 0.4, 2}), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
+      // Decimals out of 1 to 10 are refused; the unit after them is not read.
+      {"0 decimals", SettingsRecords({0, 0, 2}), true, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
+      {"11 decimals", SettingsRecords({0, 11, 2}), true, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
+      {"0.4 decimals", SettingsRecords({0, 0.4, 2}), true, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
       // Records that hold no whole number of the calculator's range.
-      {"NaN decimals", SettingsRecords({0, kNaN, 2}), true, 0, 0, "(3) -", "Rad Радиан(Rad)"},
-      {"infinite decimals", SettingsRecords({0, kInfinity, 2}), true, 0, 0, "(3) -",
+      {"NaN decimals", SettingsRecords({0, kNaN, 2}), true, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
+      {"infinite decimals", SettingsRecords({0, kInfinity, 2}), true, 4, 1, "(4) 4",
        "Rad Радиан(Rad)"},
-      {"NaN unit", SettingsRecords({0, 5, kNaN}), true, 5, 0, "(5) 5", "Rad Радиан(Rad)"},
-      {"infinite unit", SettingsRecords({0, 5, -kInfinity}), true, 5, 0, "(5) 5",
+      {"NaN unit", SettingsRecords({0, 5, kNaN}), true, 5, 1, "(5) 5", "Rad Радиан(Rad)"},
+      {"infinite unit", SettingsRecords({0, 5, -kInfinity}), true, 5, 1, "(5) 5",
        "Rad Радиан(Rad)"},
-      {"decimals past 32 bits", SettingsRecords({0, 4294967300.0, 2}), true, 0, 0, "(3) -",
+      {"decimals past 32 bits", SettingsRecords({0, 4294967300.0, 2}), true, 4, 1, "(4) 4",
        "Rad Радиан(Rad)"},
-      {"decimals past 64 bits", SettingsRecords({0, 1e300, 2}), true, 0, 0, "(3) -",
+      {"decimals past 64 bits", SettingsRecords({0, 1e300, 2}), true, 4, 1, "(4) 4",
        "Rad Радиан(Rad)"},
-      {"unit past 32 bits", SettingsRecords({0, 5, -3e9}), true, 5, 0, "(5) 5", "Rad Радиан(Rad)"},
+      {"unit past 32 bits", SettingsRecords({0, 5, -3e9}), true, 5, 1, "(5) 5", "Rad Радиан(Rad)"},
       {"unit at the 32-bit edge", SettingsRecords({0, 5, 2147483647.4}), false, 5, 2147483647,
        "(5) 5", "Rad Радиан(Rad)"},
   };
@@ -132,9 +132,10 @@ TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileFailsTheLoadAndEverySave) {
   fs::create_directory("settings.dat");
   auto calculator = Start();
   EXPECT_EQ(calculator->TakeOut(), kFailed);
-  EXPECT_EQ(calculator->base.State.MathExactness, 0);
-  EXPECT_EQ(calculator->base.State.UnitofAngle, 0);
-  EXPECT_EQ(calculator->view.DecimalsLook(), "(3) -");
+  EXPECT_EQ(calculator->base.State.MathExactness, 4);
+  EXPECT_EQ(calculator->base.State.UnitofAngle, 1);
+  EXPECT_EQ(calculator->view.DecimalsLook(), "(4) 4");
+  EXPECT_EQ(calculator->view.UnitLook(), "Rad Радиан(Rad)");
 
   calculator->base.MenuItemUnitofAngle3Click();
   EXPECT_EQ(calculator->TakeOut(), kFailed);
@@ -154,22 +155,30 @@ TEST_F(SettingsFileTest, AFileThatCannotBeCreatedFailsTheLoad) {
   fs::remove(folder_.Path());
   auto calculator = Start();
   EXPECT_EQ(calculator->TakeOut(), kFailed);
-  EXPECT_EQ(calculator->base.State.MathExactness, 0);
-  EXPECT_EQ(calculator->base.State.UnitofAngle, 0);
-  EXPECT_EQ(calculator->view.DecimalsLook(), "(3) -");
+  EXPECT_EQ(calculator->base.State.MathExactness, 4);
+  EXPECT_EQ(calculator->base.State.UnitofAngle, 1);
+  EXPECT_EQ(calculator->view.DecimalsLook(), "(4) 4");
   EXPECT_EQ(calculator->view.UnitLook(), "Rad Радиан(Rad)");
 }
 
-TEST_F(SettingsFileTest, AReadOnlyFileFailsTheLoad) {
+TEST_F(SettingsFileTest, AReadOnlyFileLoadsAndEachSaveReportsItsFailure) {
   WriteFile(SettingsRecords({0, 6, 2}));
   fs::permissions("settings.dat", fs::perms::owner_read);
-  if (std::fstream("settings.dat", std::ios::in | std::ios::out | std::ios::binary)) {
-    GTEST_SKIP() << "this user may write a read-only file (root, or wine run by root); "
-                    "a folder in place of the file covers a file that cannot be opened";
-  }
   auto calculator = Start();
+  EXPECT_EQ(calculator->TakeOut(), "");
+  EXPECT_EQ(calculator->base.State.MathExactness, 6);
+  EXPECT_EQ(calculator->base.State.UnitofAngle, 2);
+  EXPECT_EQ(calculator->view.DecimalsLook(), "(6) 6");
+  EXPECT_EQ(calculator->view.UnitLook(), "Deg Градус(Deg)");
+  if (std::fstream("settings.dat", std::ios::in | std::ios::out | std::ios::binary)) {
+    GTEST_SKIP() << "this user may write a read-only file (root, or wine run by root)";
+  }
+  calculator->base.MenuIMathExactness2Click();
   EXPECT_EQ(calculator->TakeOut(), kFailed);
-  EXPECT_EQ(calculator->base.State.MathExactness, 0);
+  calculator->base.MenuItemUnitofAngle3Click();
+  EXPECT_EQ(calculator->TakeOut(), kFailed);
+  EXPECT_EQ(calculator->view.DecimalsLook(), "(2) 2");
+  EXPECT_EQ(ReadFile(), SettingsRecords({0, 6, 2}));
 }
 
 TEST_F(SettingsFileTest, MenusRewriteOnlyTheirTwoRecords) {

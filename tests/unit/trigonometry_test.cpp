@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
+#include "functions/angle_units.h"
 #include "tests/unit/key_fixture.h"
 
 namespace {
@@ -49,19 +52,57 @@ TEST(TrigonometryTest, DegreesAndGradsWriteTheConversionFirst) {
                       "history: 30.0000 градусов =0.5236 радиан\n"
                       "history: синус 0.5236 радиан = 0.5000\n",
                       "0.5000"},
-                     // 90 degrees converts to the double nearest π/2: no pole.
+                     // Whole quarter turns: the exact value, or the pole's message.
                      {kTg, "90",
-                      "history: 90.0000 градусов =1.5708 радиан\n"
-                      "history: Тангенс 1.5708 радиан = 16331239353195400.0000\n",
-                      "16331239353195400.0000"},
+                      "history: 90.0000 градусов =1.5708 радиан\n" +
+                          Refused("Тангенс данного аргумента не существует"),
+                      "0"},
                      {kSec, "90",
-                      "history: 90.0000 градусов =1.5708 радиан\n"
-                      "history: секанс 1.5708 радиан = 16331239353195400.0000\n",
-                      "16331239353195400.0000"},
+                      "history: 90.0000 градусов =1.5708 радиан\n" +
+                          Refused("Секанс данного аргумента не существует"),
+                      "0"},
                      {kCtg, "180",
-                      "history: 180.0000 градусов =3.1416 радиан\n"
-                      "history: котангенс 3.1416 радиан = -8165619676597690.0000\n",
-                      "-8165619676597690.0000"},
+                      "history: 180.0000 градусов =3.1416 радиан\n" +
+                          Refused("Котангенс данного аргумента не существует"),
+                      "0"},
+                     {kCosec, "-180",
+                      "history: -180.0000 градусов =-3.1416 радиан\n" +
+                          Refused("Косеканс данного аргумента не существует"),
+                      "0"},
+                     {kTg, "-90",
+                      "history: -90.0000 градусов =-1.5708 радиан\n" +
+                          Refused("Тангенс данного аргумента не существует"),
+                      "0"},
+                     {kCtg, "90",
+                      "history: 90.0000 градусов =1.5708 радиан\n"
+                      "history: котангенс 1.5708 радиан = 0.0000\n",
+                      "0.0000"},
+                     {kCos, "270",
+                      "history: 270.0000 градусов =4.7124 радиан\n"
+                      "history: косинус 4.7124 радиан = 0.0000\n",
+                      "0.0000"},
+                     {kSec, "540",
+                      "history: 540.0000 градусов =9.4248 радиан\n"
+                      "history: секанс 9.4248 радиан = -1.0000\n",
+                      "-1.0000"},
+                     {kCosec, "-90",
+                      "history: -90.0000 градусов =-1.5708 радиан\n"
+                      "history: косеканс -1.5708 радиан = -1.0000\n",
+                      "-1.0000"},
+                     // Odd eighths: tangent and cotangent are ±1, the others computed.
+                     {kTg, "135",
+                      "history: 135.0000 градусов =2.3562 радиан\n"
+                      "history: Тангенс 2.3562 радиан = -1.0000\n",
+                      "-1.0000"},
+                     {kSin, "45",
+                      "history: 45.0000 градусов =0.7854 радиан\n"
+                      "history: синус 0.7854 радиан = 0.7071\n",
+                      "0.7071"},
+                     // Near a pole but not on it: computed.
+                     {kTg, "89.9999",
+                      "history: 89.9999 градусов =1.5708 радиан\n"
+                      "history: Тангенс 1.5708 радиан = 572957.7951\n",
+                      "572957.7951"},
                      {kCos, "-720",
                       "history: -720.0000 градусов =-12.5664 радиан\n"
                       "history: косинус -12.5664 радиан = 1.0000\n",
@@ -82,14 +123,56 @@ TEST(TrigonometryTest, DegreesAndGradsWriteTheConversionFirst) {
                                         "history: синус 1.5708 радиан = 1.0000\n",
                                         "1.0000"},
                                        {kCosec, "200",
-                                        "history: 200.0000 градов =3.1416 радиан\n"
-                                        "history: косеканс 3.1416 радиан = 8165619676597690.0000\n",
-                                        "8165619676597690.0000"},
+                                        "history: 200.0000 градов =3.1416 радиан\n" +
+                                            Refused("Косеканс данного аргумента не существует"),
+                                        "0"},
+                                       {kTg, "100",
+                                        "history: 100.0000 градов =1.5708 радиан\n" +
+                                            Refused("Тангенс данного аргумента не существует"),
+                                        "0"},
+                                       {kCos, "-200",
+                                        "history: -200.0000 градов =-3.1416 радиан\n"
+                                        "history: косинус -3.1416 радиан = -1.0000\n",
+                                        "-1.0000"},
+                                       {kTg, "50",
+                                        "history: 50.0000 градов =0.7854 радиан\n"
+                                        "history: Тангенс 0.7854 радиан = 1.0000\n",
+                                        "1.0000"},
                                        {kCosec, "0",
                                         "history: 0.0000 градов =0.0000 радиан\n" +
                                             Refused("Косеканс данного аргумента не существует"),
                                         "0"},
                                    });
+}
+
+TEST(TrigonometryTest, WholeEighthsOfTurnAreFoundExactly) {
+  struct Case {
+    double angle;
+    int unit;
+    std::optional<int> eighths;
+  };
+  const Case cases[] = {
+      {0, kDegrees, 0},
+      {45, kDegrees, 1},
+      {90, kDegrees, 2},
+      {-90, kDegrees, 6},
+      {-0.0, kDegrees, 0},
+      {720, kDegrees, 0},
+      // A huge angle is a whole multiple exactly when it is one.
+      {std::ldexp(45.0, 60), kDegrees, 0},
+      {std::ldexp(45.0, 60) + 262144, kDegrees, std::nullopt},
+      {30, kDegrees, std::nullopt},
+      {90.00000000000001, kDegrees, std::nullopt},
+      {100, kGrads, 2},
+      {-50, kGrads, 7},
+      {90, kGrads, std::nullopt},
+      {0, kRadians, std::nullopt},
+      {0, 4, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.angle) + " in unit " + std::to_string(c.unit));
+    EXPECT_EQ(WholeEighthsOfTurn(c.angle, c.unit), c.eighths);
+  }
 }
 
 TEST(TrigonometryTest, AnUnknownUnitReadsAsRadians) {

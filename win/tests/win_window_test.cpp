@@ -7,64 +7,31 @@
 // clang-format on
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "tests/support/scratch_folder.h"
+#include "win/tests/win_window_fixture.h"
 #include "win/utf.h"
 #include "win/win_main_window.h"
 #include "win/window_text.h"
 
 namespace {
 
-class WinWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = std::make_unique<ScratchFolder>();
-    window_ = std::make_unique<WinMainWindow>(GetModuleHandleW(nullptr));
-    ShowWindow(window_->Handle(), SW_SHOW);
-    SetForegroundWindow(window_->Handle());
-    Pump();
-  }
-  void TearDown() override {
-    DestroyWindow(window_->Handle());
-    Pump();
-    window_.reset();
-    folder_.reset();
-  }
-
-  // Delivers every message waiting, as the event loop would.
-  void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message != WM_QUIT) window_->Deliver(message);
-    }
-  }
-  WinControl& Control(const char* name) {
-    WinControl* found = window_->Controls().Find(name);
-    if (found == nullptr) throw std::runtime_error(std::string("no control ") + name);
-    return *found;
-  }
-  std::string Display() { return Utf8(WindowText(Control("EditIndication").hwnd)); }
-  // A key press as the keyboard makes it: key down, then its character.
-  void Press(HWND target, WPARAM virtualKey, wchar_t character) {
-    PostMessageW(target, WM_KEYDOWN, virtualKey, 1);
-    Pump();
-    // Translating the key down posts the character itself for Enter; other
-    // characters are posted here as a keyboard layout would make them.
-    if (virtualKey != VK_RETURN) PostMessageW(target, WM_CHAR, character, 1);
-    Pump();
-  }
-  void Type(HWND target, const std::string& keys) {
-    for (const char c : keys) Press(target, 0, static_cast<wchar_t>(c));
-  }
-
-  // Start-up reads and writes settings.dat in the working folder.
-  std::unique_ptr<ScratchFolder> folder_;
-  std::unique_ptr<WinMainWindow> window_;
-};
+// Puts text on the clipboard, as another program's copy does.
+void SetClipboardText(HWND owner, const std::wstring& text) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
 
 TEST_F(WinWindowTest, EveryControlStandsWhereTheDescriptionPutsIt) {
   EXPECT_TRUE(window_->BindingProblems().empty());
@@ -174,12 +141,79 @@ TEST_F(WinWindowTest, TypedCharactersReachTheCalculatorOnce) {
   Type(first, "5");
   EXPECT_EQ(Display(), "12");
   EXPECT_EQ(WindowText(first), L"5");
-  // The quadratic's edits pass them to the calculator as well.
-  const HWND c = Control("EditcQuadratic").hwnd;
-  SetFocus(c);
-  Type(c, "3");
-  EXPECT_EQ(Display(), "123");
-  EXPECT_EQ(WindowText(c), L"3");
+  // So do the quadratic's: a, b and c typed, then Enter, work the edits alone.
+  const HWND a = Control("EditaxxQuadratic").hwnd;
+  SetFocus(a);
+  Type(a, "1");
+  SetFocus(Control("EditbxQuadratic").hwnd);
+  Type(GetFocus(), "-3");
+  SetFocus(Control("EditcQuadratic").hwnd);
+  Type(GetFocus(), "2");
+  Press(GetFocus(), VK_RETURN, L'\r');
+  EXPECT_EQ(WindowText(a), L"1");
+  EXPECT_EQ(WindowText(Control("EditbxQuadratic").hwnd), L"-3");
+  EXPECT_EQ(WindowText(Control("EditcQuadratic").hwnd), L"2");
+  EXPECT_EQ(Display(), "12");
+}
+
+TEST_F(WinWindowTest, NumberEditsTakeOnlyWhatCanBePartOfANumber) {
+  const HWND display = Control("EditIndication").hwnd;
+  SetFocus(display);
+  Type(display, "5abc");
+  EXPECT_EQ(Display(), "5");
+  const HWND b = Control("EditbxQuadratic").hwnd;
+  SetFocus(b);
+  Type(b, "+-3x,5");
+  EXPECT_EQ(WindowText(b), L"-3.5");
+  // Pastes, with Ctrl+V over the whole text.
+  struct Paste {
+    const char* edit;
+    const wchar_t* pasted;
+    const wchar_t* after;
+  };
+  for (const Paste& paste :
+       {Paste{"EditIndication", L" 3,5 ", L"3.5"}, Paste{"EditIndication", L"abc", L"3.5"},
+        Paste{"EditqGeometricSeries", L"-1e3", L"-1e3"},
+        Paste{"EditqGeometricSeries", L"1 2", L"-1e3"}}) {
+    SCOPED_TRACE(Utf8(paste.pasted));
+    const HWND edit = Control(paste.edit).hwnd;
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SetClipboardText(window_->Handle(), paste.pasted);
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    EXPECT_EQ(WindowText(edit), paste.after);
+  }
+}
+
+TEST_F(WinWindowTest, AQuickSecondClickCountsOnEveryKey) {
+  // The second click of a double click, as the mouse gives it.
+  const auto clickTwice = [this](HWND key, UINT down, UINT up, UINT second) {
+    const LPARAM at = MAKELPARAM(5, 5);
+    PostMessageW(key, down, 0, at);
+    PostMessageW(key, up, 0, at);
+    PostMessageW(key, second, 0, at);
+    PostMessageW(key, up, 0, at);
+    Pump();
+  };
+  SetWindowTextW(Control("EditIndication").hwnd, L"0");
+  const HWND seven = Control("BitBtnNumber7").hwnd;
+  clickTwice(seven, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK);
+  EXPECT_EQ(Display(), "77");
+  clickTwice(Control("BitBtnBackSpace").hwnd, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK);
+  EXPECT_EQ(Display(), "");
+  // The memory key, with either button: store twice, then recall twice.
+  SetWindowTextW(Control("EditIndication").hwnd, L"5");
+  const HWND memory = Control("BitBtn1").hwnd;
+  clickTwice(memory, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK);
+  SetWindowTextW(Control("EditIndication").hwnd, L"");
+  clickTwice(memory, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK);
+  const std::wstring history = WindowText(Control("MemoCalculus").hwnd);
+  std::size_t recalls = 0;
+  for (auto at = history.find(L"взято из памяти"); at != std::wstring::npos;
+       at = history.find(L"взято из памяти", at + 1)) {
+    ++recalls;
+  }
+  EXPECT_EQ(recalls, 2u);
 }
 
 TEST_F(WinWindowTest, EnterIsEqualsAndDoesNotPressTheFocusedKey) {
@@ -189,11 +223,13 @@ TEST_F(WinWindowTest, EnterIsEqualsAndDoesNotPressTheFocusedKey) {
   Press(seven, VK_RETURN, L'\r');
   EXPECT_EQ(Display(), "5.0000");
   EXPECT_EQ(GetFocus(), Control("BitBtnEqual").hwnd);
-  // Nor the window's default key, the quadratic's OK.
+  // Nor the window's default key, the quadratic's OK, from its edits.
+  SetWindowTextW(Control("EditbxQuadratic").hwnd, L"-3");
+  SetWindowTextW(Control("EditcQuadratic").hwnd, L"2");
   SetFocus(Control("EditaxxQuadratic").hwnd);
-  Type(Control("EditaxxQuadratic").hwnd, "*2");
+  Type(Control("EditaxxQuadratic").hwnd, "1");
   Press(Control("EditaxxQuadratic").hwnd, VK_RETURN, L'\r');
-  EXPECT_EQ(Display(), "10.0000");
+  EXPECT_EQ(Display(), "5.0000");
 }
 
 TEST_F(WinWindowTest, SpinEditsHoldWholeNumbersWithinTheirLimits) {
@@ -232,10 +268,21 @@ TEST_F(WinWindowTest, AnyChangeOfSizePutsTheWindowBack) {
   SetWindowPos(window, nullptr, 10, 20, 400, 300, SWP_NOZORDER);
   Pump();
   EXPECT_EQ(inside(), described);
+  // At its place where it fits the work area, else moved left and up only as
+  // far as it must.
   RECT outer;
   GetWindowRect(window, &outer);
-  EXPECT_EQ(outer.left, 300);
-  EXPECT_EQ(outer.top, 150);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  const UINT dpi = GetDpiForWindow(window);
+  EXPECT_EQ(outer.left,
+            std::max<LONG>(work.left, std::min<LONG>(MulDiv(300, static_cast<int>(dpi), 96),
+                                                     work.right - (outer.right - outer.left))));
+  EXPECT_EQ(outer.top,
+            std::max<LONG>(work.top, std::min<LONG>(MulDiv(150, static_cast<int>(dpi), 96),
+                                                    work.bottom - (outer.bottom - outer.top))));
   ShowWindow(window, SW_MAXIMIZE);
   Pump();
   EXPECT_FALSE(IsZoomed(window));

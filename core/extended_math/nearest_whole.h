@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/extended.h"
+
+namespace extended_math {
+
+struct NearestWhole {
+  Extended value;
+  std::int64_t integer;
+};
+
+// The whole number nearest x, for |x| < 2^53, as an extended value and as an
+// integer. Adding and subtracting 1.5·2^63 rounds to a whole number (the
+// sum's last bit is the units); the integer then comes through a double,
+// exactly: the compiler's own conversion of an x87 value to an integer
+// switches the rounding mode twice, which costs more than the rest of a short
+// function.
+inline NearestWhole RoundToWhole(Extended x) {
+  constexpr Extended kRounder = 0x3p62L;
+  const Extended whole = (x + kRounder) - kRounder;
+  return {whole, static_cast<std::int64_t>(static_cast<double>(whole))};
+}
+
+}  // namespace extended_math

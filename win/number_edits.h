@@ -1,0 +1,7 @@
+#pragma once
+
+#include "win/window_controls.h"
+
+// The display and the edits of the problem pages refuse what cannot be part
+// of a number, whether it is typed or pasted into them.
+void GuardNumberEdits(WindowControls& controls);

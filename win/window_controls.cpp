@@ -196,7 +196,8 @@ void WindowControls::Create(WinControl& control) {
       SendMessageW(control.arrows, UDM_SETPOS32, 0, static_cast<LPARAM>(d.value));
       break;
     case ControlKind::Key: {
-      // A key without a caption is read out by its hint.
+      // A key without a caption has its spoken name, or its hint, as window
+      // text, for whatever reads window texts.
       std::wstring text = control.caption;
       if (text.empty()) text = Wide(d.accessibleName.empty() ? d.hint : d.accessibleName);
       control.hwnd = make(0, L"BUTTON", text, visible | tabStop | BS_OWNERDRAW);

@@ -40,7 +40,10 @@ void DrawKey(const DRAWITEMSTRUCT& item, const WinControl& key, WindowControls& 
   HDC dc = item.hDC;
   HGDIOBJ oldFont = SelectObject(dc, controls.FontOf(key));
   SIZE text{};
-  GetTextExtentPoint32W(dc, key.caption.c_str(), static_cast<int>(key.caption.size()), &text);
+  const bool captionShown = !key.pictureAlone || d.picture.empty() || !key.pictureVisible;
+  if (captionShown) {
+    GetTextExtentPoint32W(dc, key.caption.c_str(), static_cast<int>(key.caption.size()), &text);
+  }
   const bool picture = !d.picture.empty() && key.pictureVisible;
   const int pictureSide = picture ? controls.Scale(d.pictureSize) : 0;
   const RECT& area = item.rcItem;
@@ -61,7 +64,7 @@ void DrawKey(const DRAWITEMSTRUCT& item, const WinControl& key, WindowControls& 
     left += text.cx;
   };
   if (picture && !key.rightToLeft) drawPicture();
-  drawCaption();
+  if (captionShown) drawCaption();
   if (picture && key.rightToLeft) drawPicture();
   SelectObject(dc, oldFont);
 

@@ -5,9 +5,14 @@
 #include <commctrl.h>
 // clang-format on
 
+#include "tools/describe/described_controls.h"
+#include "win/start_folder.h"
+#include "win/utf.h"
 #include "win/win_main_window.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  // The installer names the Start-menu shortcut after the window.
+  EnterSettingsFolderWhenStartedFromMenu(Wide(DescribedControls().front().caption) + L".lnk");
   // The manifest asks for per-monitor DPI awareness; this is for a program
   // started without it.
   using SetContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);

@@ -135,10 +135,18 @@ void WinMainView::SetShiftLabelVisible(bool visible) {
 }
 
 void WinMainView::SetInversePictureVisible(Control key, bool visible) {
-  if (WinControl* target = Of(key); target != nullptr && target->hwnd != nullptr) {
-    target->pictureVisible = visible;
-    InvalidateRect(target->hwnd, nullptr, TRUE);
-  }
+  WinControl* target = Of(key);
+  if (target == nullptr || target->hwnd == nullptr) return;
+  target->pictureVisible = visible;
+  InvalidateRect(target->hwnd, nullptr, TRUE);
+  // The key runs the inverse function while its picture shows, and is
+  // heard by that function's name.
+  const DescribedControl& d = *target->described;
+  if (d.inverseAccessibleName.empty()) return;
+  std::wstring name = Wide(visible ? d.inverseAccessibleName : d.accessibleName);
+  if (name == target->spoken.name) return;
+  target->spoken.name = std::move(name);
+  AnnounceNameChange(target->hwnd);
 }
 
 void WinMainView::SetRightToLeft(Control key) {

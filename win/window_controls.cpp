@@ -14,6 +14,12 @@ constexpr wchar_t kContainerClass[] = L"UndracalcContainer";
 constexpr UINT kFirstCommand = 1000;
 // The smallest font the page tabs shrink to so that all five show.
 constexpr int kSmallestTabFont = 9;
+// Room on each side of a tab's caption, in design pixels: the tab control's
+// own is wider, and the five captions need the room for their font.
+constexpr int kTabPadding = 4;
+// The solve key, 26 × 26, is too small for its picture and its caption "OK"
+// together: it shows its picture alone, whole, as the Qt window does.
+constexpr std::string_view kPictureAloneKey = "BitBtnQuadratic";
 
 // Notifications the controls send to their parent, which the main window
 // handles for every panel and page.
@@ -78,6 +84,7 @@ WindowControls::WindowControls(HWND window, Pictures& pictures)
     control.hint = Wide(described[i].hint);
     control.rightToLeft = (described[i].flags & kRightToLeft) != 0;
     control.pictureVisible = (described[i].flags & kPictureHidden) == 0;
+    control.pictureAlone = described[i].name == kPictureAloneKey;
     byName_.emplace(std::string(described[i].name), i);
     // Fonts come from the parents unless the control states its own.
     const WinControl* parent = Find(described[i].parent);
@@ -189,7 +196,8 @@ void WindowControls::Create(WinControl& control) {
       SendMessageW(control.arrows, UDM_SETPOS32, 0, static_cast<LPARAM>(d.value));
       break;
     case ControlKind::Key: {
-      // A key without a caption is read out by its hint.
+      // A key without a caption has its spoken name, or its hint, as window
+      // text, for whatever reads window texts.
       std::wstring text = control.caption;
       if (text.empty()) text = Wide(d.accessibleName.empty() ? d.hint : d.accessibleName);
       control.hwnd = make(0, L"BUTTON", text, visible | tabStop | BS_OWNERDRAW);
@@ -238,8 +246,13 @@ void WindowControls::MakeHeard(WinControl& control) {
   // window text.
   control.spoken.name = Wide(d.accessibleName);
   control.spoken.key = key;
-  // The hint is said after the name, unless it is the name again.
-  if (d.hint != d.accessibleName) control.spoken.description = control.hint;
+  // After the name comes the description, or else the hint unless it is the
+  // name again.
+  if (!d.accessibleDescription.empty()) {
+    control.spoken.description = Wide(d.accessibleDescription);
+  } else if (d.hint != d.accessibleName) {
+    control.spoken.description = control.hint;
+  }
   ServeAccessibility(control.hwnd, control.spoken);
   // A spin edit's arrows are heard by the edit's name.
   ServeAccessibility(control.arrows, control.spoken);
@@ -346,6 +359,7 @@ void WindowControls::FitTabs(WinControl& pages) {
   const int count = static_cast<int>(SendMessageW(pages.hwnd, TCM_GETITEMCOUNT, 0, 0));
   RECT area;
   GetClientRect(pages.hwnd, &area);
+  SendMessageW(pages.hwnd, TCM_SETPADDING, 0, MAKELPARAM(Scale(kTabPadding), Scale(3)));
   WinControl sized = pages;
   for (int pixels = pages.fontPixelSize; pixels >= kSmallestTabFont && count > 0; --pixels) {
     sized.fontPixelSize = pixels;

@@ -24,8 +24,9 @@ struct WinControl {
   std::wstring hint;      // kept here for the hint window, which points at it
   bool rightToLeft = false;
   bool pictureVisible = true;
-  SpokenControl spoken;   // what a screen reader hears of a key or field
-  int fontPixelSize = 0;  // in effect, the parents' when it has none
+  bool pictureAlone = false;  // too small for picture and caption: draws the picture
+  SpokenControl spoken;       // what a screen reader hears of a key or field
+  int fontPixelSize = 0;      // in effect, the parents' when it has none
   std::string fontFamily;
   void (TBase::*click)() = nullptr;  // the handler its click runs
 };

@@ -56,10 +56,22 @@ Extended HalfExp(Extended a) {
 // whose error is then below 2^-89 of the result.
 constexpr Extended kFar = 9;
 
-// 1/e, e = e^a.
+// 1/e, e = e^a. Quick: one division, and below kFar the quotient of its
+// exact remainder, with 1/e taken as the first quotient in that small term.
 ExtendedPair Reciprocal(ExtendedPair e, Extended a, Precision precision) {
-  if (precision == Precision::Quick && a > kFar) return {1 / e.high, 0};
-  return Divide(kOne, e);
+  if (precision == Precision::Careful) return Divide(kOne, e);
+  const Extended q = 1 / e.high;
+  if (a > kFar) return {q, 0};
+  const ExtendedPair product = ExactProduct(q, e.high);
+  const Extended remainder = ((1 - product.high) - product.low) - q * e.low;
+  return FastTwoSum(q, remainder * q);
+}
+
+// e ± r for e ≥ r > 0 (e^a and its reciprocal): the larger first, and no
+// cancellation worth a pair sum (e ≥ 2 when the sign is minus).
+ExtendedPair SumOfLargerAndSmaller(ExtendedPair e, ExtendedPair r) {
+  const ExtendedPair sum = FastTwoSum(e.high, r.high);
+  return FastTwoSum(sum.high, sum.low + e.low + r.low);
 }
 
 Extended Overflowed() { return std::numeric_limits<Extended>::max() * 2; }
@@ -80,7 +92,7 @@ Extended Sinh(Extended x) {
           return Add(m, Divide(m, Add(m, 1)));
         }
         const ExtendedPair e = ExpPair(a, precision);
-        return Subtract(e, Reciprocal(e, a, precision));
+        return SumOfLargerAndSmaller(e, Negated(Reciprocal(e, a, precision)));
       },
       kQuickError);
   return WithSignOf(x, Half(twice));
@@ -96,7 +108,7 @@ Extended Cosh(Extended x) {
   const ExtendedPair twice = QuickOrCareful(
       [a](Precision precision) {
         const ExtendedPair e = ExpPair(a, precision);
-        return Add(e, Reciprocal(e, a, precision));
+        return SumOfLargerAndSmaller(e, Reciprocal(e, a, precision));
       },
       kQuickError);
   return Half(twice);

@@ -1,7 +1,7 @@
 // atan, asin and acos. The quick pass evaluates a Taylor series at the
 // nearest point of a table (inverse_trigonometric_tables.h), the argument
-// within 1/128 of it: atan beyond 1 as π/2 − atan(1/x), asin and acos beyond
-// 1/2 through asin √((1 − |x|)/2). The careful pass, for the rare results
+// within half a step of it: atan beyond 1 as π/2 − atan(1/x), asin and acos
+// beyond 3/4 through asin √((1 − |x|)/2). The careful pass, for the rare results
 // that lie too close to a midpoint for the quick one to round, takes all
 // three as atan(a/b) in pairs: asin x = atan(x/√(1 − x²)) and
 // acos x = atan(√(1 − x²)/x), with 1 − x² exact in a pair.
@@ -79,7 +79,7 @@ constexpr std::array<ExtendedPair, 12> kArctangentSeries = {{
 constexpr ExtendedPair kHalfPi = {0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L};
 constexpr ExtendedPair kPi = {0xc90fdaa22168c235p-62L, -0xece675d1fc8f8cbbp-128L};
 
-// The quick pass errs by up to about 2^-75.8 of its result (the series' terms
+// The quick pass errs by up to about 2^-76 of its result (the series' terms
 // beyond the first two are under 2^-12 of it and carry 2^-63 of themselves;
 // the worst seen over millions of arguments against the careful pass), so its
 // bound keeps a margin of almost two bits. The careful pass errs by about
@@ -93,28 +93,38 @@ constexpr Extended kTiny = 0x1p-33L;
 // 2^-70, and π/2 lies a quarter of a unit from that value.
 constexpr Extended kHuge = 0x1p70L;
 
-// f(y) for f a function tabulated at c = k/64 and y ≥ 0 within 1/128 of one:
-// f(c) + f'(c)·h in pairs, h = y − c, and the rest of the series, under 2^-12
-// of the sum, in single extended values. Inlined into each of its callers:
+// f(y) for f a function tabulated at c = k/steps and y ≥ 0 within half a step
+// of one: f(c) + f'(c)·h in pairs, h = y − c, and the rest of the series,
+// under 2^-12 of the sum, in single extended values and, from h^5 on,
+// doubles. Inlined into each of its callers:
 // a pair returned through memory costs 80-bit stores and loads that are a
 // good part of the whole.
 [[gnu::always_inline]] inline ExtendedPair NearTablePoint(
-    std::span<const tables::TaylorPoint> points, ExtendedPair y) {
-  const NearestWhole k = RoundToWhole(y.high * 64);
+    std::span<const tables::TaylorPoint> points, int steps, ExtendedPair y) {
+  const NearestWhole k = RoundToWhole(y.high * steps);
   // Exact: y.high is within a factor of two of c, or c is 0.
-  const ExtendedPair h = FastTwoSum(y.high - k.value / 64, y.low);
+  const ExtendedPair h = FastTwoSum(y.high - k.value / steps, y.low);
   const tables::TaylorPoint& point = points[k.integer];
   const Extended square = h.high * h.high;
-  // Estrin's scheme: the rest's coefficients in pairs of powers, for a
-  // shorter chain of dependent operations than Horner's.
+  // The tail in doubles, by Estrin's scheme (pairs of powers, for a shorter
+  // chain of dependent operations than Horner's), beside the x87's work.
+  const auto& t = point.tail;
+  const auto d = static_cast<double>(h.high);
+  const double d2 = d * d;
+  const double d4 = d2 * d2;
+  const double tail = ((t[0] + t[1] * d) + d2 * (t[2] + t[3] * d)) +
+                      d4 * ((t[4] + t[5] * d) + d2 * (t[6] + t[7] * d));
   const auto& c = point.rest;
-  const Extended square2 = square * square;
-  const Extended low = (c[0] + c[1] * h.high) + square * (c[2] + c[3] * h.high);
-  const Extended middle = (c[4] + c[5] * h.high) + square * (c[6] + c[7] * h.high);
-  const Extended high = (c[8] + c[9] * h.high) + square * c[10];
-  const Extended rest = square * (low + square2 * (middle + square2 * high));
+  const Extended rest =
+      square * (c[0] + c[1] * h.high + square * (c[2] + h.high * static_cast<Extended>(tail)));
 
-  const ExtendedPair slope = ExactProduct(point.slope.high, h.high);
+  // slope·h exactly (Dekker's product with the slope's halves from the table).
+  const ExtendedPair hHalves = Split(h.high);
+  const ExtendedPair& s = point.slopeHalves;
+  const Extended product = point.slope.high * h.high;
+  const ExtendedPair slope = {
+      product, ((s.high * hHalves.high - product) + s.high * hHalves.low + s.low * hHalves.high) +
+                   s.low * hHalves.low};
   const ExtendedPair sum = TwoSum(point.value.high, slope.high);
   return FastTwoSum(sum.high, sum.low + point.value.low + slope.low + point.slope.high * h.low +
                                   point.slope.low * h.high + rest);
@@ -136,30 +146,36 @@ ExtendedPair Difference(ExtendedPair a, ExtendedPair b) {
 
 // atan x for kTiny ≤ x ≤ kHuge.
 ExtendedPair QuickArctangent(Extended x) {
-  if (x <= 1) return NearTablePoint(tables::kArctangentPoints, {x, 0});
-  return Difference(kHalfPi, NearTablePoint(tables::kArctangentPoints, Reciprocal(x)));
+  if (x <= 1) return NearTablePoint(tables::kArctangentPoints, 64, {x, 0});
+  return Difference(kHalfPi, NearTablePoint(tables::kArctangentPoints, 64, Reciprocal(x)));
 }
 
-// asin √((1 − x)/2) for 1/2 < x ≤ 1, doubled: acos x itself, and π/2 less
+// Beyond this the arcsine's series at the table points would need more terms
+// (the function's singularity at 1 draws near): asin and acos go through
+// the half angle.
+constexpr Extended kHalfAngleFrom = 0.75L;
+
+// asin √((1 − x)/2) for 3/4 < x ≤ 1, doubled: acos x itself, and π/2 less
 // asin x. (1 − x)/2 is exact.
 ExtendedPair QuickDoubleHalfAngle(Extended x) {
-  const ExtendedPair arcsine = NearTablePoint(tables::kArcsinePoints, SquareRoot({(1 - x) / 2, 0}));
+  const ExtendedPair arcsine =
+      NearTablePoint(tables::kArcsinePoints, 128, SquareRoot({(1 - x) / 2, 0}));
   return {2 * arcsine.high, 2 * arcsine.low};
 }
 
 // asin x for kTiny ≤ x < 1.
 ExtendedPair QuickArcsine(Extended x) {
-  if (x <= 0.5L) return NearTablePoint(tables::kArcsinePoints, {x, 0});
+  if (x <= kHalfAngleFrom) return NearTablePoint(tables::kArcsinePoints, 128, {x, 0});
   return Difference(kHalfPi, QuickDoubleHalfAngle(x));
 }
 
 // acos x for -1 < x < 1.
 ExtendedPair QuickArccosine(Extended x) {
-  if (x > 0.5L) return QuickDoubleHalfAngle(x);
-  if (x < -0.5L) return Difference(kPi, QuickDoubleHalfAngle(-x));
+  if (x > kHalfAngleFrom) return QuickDoubleHalfAngle(x);
+  if (x < -kHalfAngleFrom) return Difference(kPi, QuickDoubleHalfAngle(-x));
   const Extended size = x < 0 ? -x : x;
   const ExtendedPair arcsine =
-      size < kTiny ? ExtendedPair{size, 0} : NearTablePoint(tables::kArcsinePoints, {size, 0});
+      size < kTiny ? ExtendedPair{size, 0} : NearTablePoint(tables::kArcsinePoints, 128, {size, 0});
   return x < 0 ? Add(kHalfPi, arcsine) : Difference(kHalfPi, arcsine);
 }
 

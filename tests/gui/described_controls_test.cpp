@@ -94,6 +94,8 @@ TEST_F(DescribedControlsTest, EveryWidgetRowMatchesTheQtWindow) {
 
     EXPECT_EQ(widget->toolTip(), Q(row.hint));
     EXPECT_EQ(widget->accessibleName(), Q(row.accessibleName));
+    EXPECT_EQ(widget->property("inverseAccessibleName").toString(), Q(row.inverseAccessibleName));
+    EXPECT_EQ(widget->accessibleDescription(), Q(row.accessibleDescription));
     EXPECT_EQ(widget->property("fontPixelSize").toInt(), row.fontPixelSize);
     EXPECT_EQ(widget->property("fontFamily").toString(), Q(row.fontFamily));
     EXPECT_EQ((row.flags & kRightToLeft) != 0, widget->layoutDirection() == Qt::RightToLeft);

@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""Prints the tables of the calculator's arctangent and arcsine
-(core/extended_math/inverse_trigonometric_tables.h) from mpmath at 400 bits.
+"""Prints the tables of the calculator's arctangent and arcsine from mpmath at
+400 bits:
 
-For each table point c: f(c) and f'(c) as pairs (the extended value nearest,
-then the extended value nearest to the rest), and the Taylor coefficients
-f^(n)(c)/n! for n = 2 … 12 as extended values, from exact recurrences for the
-series of the derivative: 1/(1 + (c + h)²) for the arctangent,
-(1 − (c + h)²)^(-1/2) for the arcsine.
+    tools/accuracy/make_trigonometric_tables.py > core/extended_math/inverse_trigonometric_tables.h
+    clang-format -i core/extended_math/inverse_trigonometric_tables.h
+
+For each table point c (k/64 for the arctangent, up to 1; k/128 for the
+arcsine, up to 3/4, where the series' terms shrink more slowly): f(c) and
+f'(c) as pairs (the extended value nearest, then the extended value nearest to
+the rest), f'(c)'s extended value cut into halves of 32 bits, and the Taylor
+coefficients f^(n)(c)/n! for n = 2 … 4 as extended values and n = 5 … 12 as
+doubles, from exact recurrences for the series of the derivative:
+1/(1 + (c + h)²) for the arctangent, (1 − (c + h)²)^(-1/2) for the arcsine.
 """
 import mpmath
 
@@ -60,13 +65,18 @@ def arcsine(c):
     return coefficients(mpmath.asin, lambda c: ([1 - c * c, -2 * c, mpmath.mpf(-1)], mpmath.mpf(-0.5)), c)
 
 
-def table(name, points, function, comment):
+def table(name, points, steps, function, comment):
     print(comment)
     print(f"inline constexpr TaylorPoint {name}[{points}] = {{")
     for k in range(points):
-        a = function(mpmath.mpf(k) / 64)
-        rest = ", ".join(literal(rounded(x)) for x in a[2:])
-        print(f"    {{{pair(a[0])}, {pair(a[1])}, {{{rest}}}}},")
+        a = function(mpmath.mpf(k) / steps)
+        rest = ", ".join(literal(rounded(x)) for x in a[2:5])
+        tail = ", ".join(float(x).hex() for x in a[5:])
+        slope = rounded(a[1])
+        m, e = mpmath.frexp(slope) if slope != 0 else (mpmath.mpf(0), 0)
+        slope_high = mpmath.ldexp(mpmath.floor(mpmath.ldexp(m, 32)), e - 32) if slope != 0 else slope
+        halves = f"{{{literal(slope_high)}, {literal(slope - slope_high)}}}"
+        print(f"    {{{pair(a[0])}, {pair(a[1])}, {halves}, {{{rest}}}, {{{tail}}}}},")
     print("};\n")
 
 
@@ -81,12 +91,17 @@ print("#pragma once\n")
 print("#include <array>\n")
 print('#include "core/extended_math/extended_pair.h"\n')
 print("namespace extended_math::tables {\n")
-print("// f(c) + f'(c)·h + Σ rest[n - 2]·h^n for n = 2 … 12: f near the point c.")
+print("// f(c) + f'(c)·h + Σ rest[n - 2]·h^n for n = 2 … 4 + Σ tail[n - 5]·h^n for")
+print("// n = 5 … 12: f near the point c. The tail's terms are under 2^-30 of f, so")
+print("// doubles carry them closely enough.")
 print("struct TaylorPoint {")
 print("  ExtendedPair value;")
 print("  ExtendedPair slope;")
-print(f"  std::array<Extended, {TERMS - 2}> rest;")
+print("  // The slope's extended value cut into halves of 32 bits, for exact products.")
+print("  ExtendedPair slopeHalves;")
+print("  std::array<Extended, 3> rest;")
+print(f"  std::array<double, {TERMS - 5}> tail;")
 print("};\n")
-table("kArctangentPoints", 65, arctangent, "// atan near c = k/64, k = 0 … 64.")
-table("kArcsinePoints", 33, arcsine, "// asin near c = k/64, k = 0 … 32.")
+table("kArctangentPoints", 65, 64, arctangent, "// atan near c = k/64, k = 0 … 64.")
+table("kArcsinePoints", 97, 128, arcsine, "// asin near c = k/128, k = 0 … 96.")
 print("}  // namespace extended_math::tables")

@@ -76,7 +76,8 @@ std::string Controls(const std::vector<UiControl>& controls) {
     out << "    {" << Literal(c.name) << ", ControlKind::" << KindName(c.kind) << ", "
         << Literal(c.parent) << ", " << c.left << ", " << c.top << ", " << c.width << ", "
         << c.height << ",\n     " << Literal(c.caption) << ", " << Literal(c.hint) << ", "
-        << Literal(c.accessibleName) << ",\n     " << c.fontPixelSize << ", "
+        << Literal(c.accessibleName) << ", " << Literal(c.inverseAccessibleName) << ", "
+        << Literal(c.accessibleDescription) << ",\n     " << c.fontPixelSize << ", "
         << Literal(c.fontFamily) << ", " << Literal(c.picture) << ", "
         << (c.picture.empty() ? 0 : PictureSize(c)) << ", " << c.tabOrder << ", " << c.flags
         << "u, " << c.minimum << ", " << c.maximum << ", " << c.value << ", " << c.group << "},\n";

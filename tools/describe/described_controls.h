@@ -49,6 +49,9 @@ struct DescribedControl {
   std::string_view caption;  // text, title or a page's tab caption (UTF-8)
   std::string_view hint;
   std::string_view accessibleName;
+  // While the key runs the inverse function, what a screen reader calls it.
+  std::string_view inverseAccessibleName;
+  std::string_view accessibleDescription;
   int fontPixelSize;            // 0: the parent's
   std::string_view fontFamily;  // empty: the parent's
   std::string_view picture;     // name of a picture in app/pictures, without .svg

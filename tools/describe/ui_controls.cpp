@@ -61,6 +61,10 @@ void ReadProperty(const XmlElement& property, UiControl& control) {
     control.hint = value.text;
   } else if (name == "accessibleName") {
     control.accessibleName = value.text;
+  } else if (name == "inverseAccessibleName") {
+    control.inverseAccessibleName = value.text;
+  } else if (name == "accessibleDescription") {
+    control.accessibleDescription = value.text;
   } else if (name == "fontPixelSize") {
     control.fontPixelSize = Number(value, name);
   } else if (name == "fontFamily") {

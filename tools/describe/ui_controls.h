@@ -13,7 +13,7 @@ struct UiControl {
   ControlKind kind = ControlKind::Label;
   std::string parent;
   int left = 0, top = 0, width = 0, height = 0;
-  std::string caption, hint, accessibleName;
+  std::string caption, hint, accessibleName, inverseAccessibleName, accessibleDescription;
   int fontPixelSize = 0;
   std::string fontFamily;
   std::string picture;

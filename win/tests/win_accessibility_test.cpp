@@ -46,6 +46,18 @@ constexpr auto kHeard = std::to_array<Heard>({
     {"BitBtnNumber7", L"7"},
     {"BitBtnShift", L"Shift: обратные функции"},
     {"BitBtn1", L"записать/взять из памяти"},
+    {"BitBtnSin", L"синус", L"арксинус"},
+    {"BitBtnCos", L"косинус", L"арккосинус"},
+    {"BitBtnTg", L"тангенс", L"арктангенс"},
+    {"BitBtnCtg", L"котангенс", L"арккотангенс"},
+    {"BitBtnSec", L"секанс", L"арксеканс"},
+    {"BitBtnCosec", L"косеканс", L"арккосеканс"},
+    {"BitBtnSh", L"гиперболический синус", L"гиперболический арксинус"},
+    {"BitBtnCh", L"гиперболический косинус", L"гиперболический арккосинус"},
+    {"BitBtnTh", L"гиперболический тангенс", L"гиперболический арктангенс"},
+    {"BitBtnCth", L"гиперболический котангенс", L"гиперболический арккотангенс"},
+    {"BitBtnSech", L"гиперболический секанс", L"гиперболический арксеканс"},
+    {"BitBtnCsch", L"гиперболический косеканс", L"гиперболический арккосеканс"},
 });
 
 // The object a screen reader gets for a control's client area.
@@ -200,6 +212,8 @@ TEST_F(WinAccessibilityTest, EveryKeyAndFieldIsNamedAndShiftIsHeard) {
 
 TEST_F(WinAccessibilityTest, MemoryKeyStoresWhenPressedAndRecallsByTheContextMenuKeyAloud) {
   const HWND memory = Control("BitBtn1").hwnd;
+  EXPECT_NE(Accessible(memory).Description().find(L"клавиша контекстного меню"),
+            std::wstring::npos);
   window_->View().SetEditText(::Control::EditIndication, "12.5");
   PressAloud("BitBtn1");
   EXPECT_TRUE(History().ends_with(L"\r\nдобавлено в память 12.5"));

@@ -1,11 +1,11 @@
 // Work that waits for the window's first paint runs once, after it.
+#include "app/after_first_paint.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
-
-#include "app/after_first_paint.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // УндраКалькулятор: creates the window Base and runs until it is closed.
 #include <QApplication>
-#include <QTimer>
 
+#include "app/after_first_paint.h"
 #include "app/main_window.h"
 #include "app/qt_texts.h"
 #include "shell/process_rules.h"
@@ -12,11 +12,11 @@ int main(int argc, char** argv) {
   const auto russianQtTexts = InstallRussianQtTexts();
   QGuiApplication::setDesktopFileName(QStringLiteral("undracalc"));
   MainWindow base;
-  // The window system draws the program icon from its scalable picture at
-  // several sizes; that can wait until the window is on the screen.
+  // The window system is given the program icon at several sizes; that can
+  // wait until the window has shown itself.
   const QIcon icon = base.windowIcon();
   base.setWindowIcon(QIcon());
-  QTimer::singleShot(0, &base, [&base, icon] {
+  AfterFirstPaint(base, [&base, icon] {
     base.setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
   });

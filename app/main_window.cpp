@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QMultiHash>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -19,13 +20,9 @@
 #include "app/number_edits.h"
 #include "app/qt_main_view.h"
 #include "app/qt_text.h"
-#include "app/window_fonts.h"
+#include "app/window_description.h"
 #include "core/tbase.h"
 #include "ui_main_window.h"
-
-// The pictures live in a static library; their resource table is linked in
-// by name.
-static void LoadPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace {
 
@@ -77,11 +74,9 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
-  LoadPictures();
   UseInstalledFonts();
-  ui_->setupUi(this);
+  SetUpDescribed(*this, [this] { ui_->setupUi(this); });
   UseKeyAccessibility(*this);
-  SetDescribedFonts(*this);
   // The hints read in the window's font as well.
   QToolTip::setFont(font());
   // The page tabs and their scroll arrows follow their page control:
@@ -93,18 +88,21 @@ MainWindow::MainWindow(QWidget* parent)
   ShowPictureAlone(*ui_->BitBtnQuadratic);
 
   GuardNumberEdits(*this);
-  view_ = std::make_unique<QtMainView>(*this);
+  // The controls found in one walk over the window, rather than one walk for
+  // each name.
+  const ControlsByName controls = FindControls(*this);
+  view_ = std::make_unique<QtMainView>(*this, controls);
   calculator_ = std::make_unique<TBase>(*view_);
   bindings_ = std::make_unique<WindowBindings>(
       *calculator_,
       [this](std::string_view text) {
         QMessageBox::critical(this, windowTitle(), ToQString(text));
       },
-      [this](std::string_view name) { return FindControl(*this, name) != nullptr; });
-  ConnectClicks();
+      [&controls](std::string_view name) { return Named(controls, name) != nullptr; });
+  ConnectClicks(controls);
 
   // The memory key reacts when a mouse button goes down on it.
-  memoryKey_ = qobject_cast<QWidget*>(FindControl(*this, ControlName(Control::BitBtn1)));
+  memoryKey_ = qobject_cast<QWidget*>(Named(controls, ControlName(Control::BitBtn1)));
   if (memoryKey_ != nullptr) memoryKey_->installEventFilter(this);
   // Key preview: every typed character reaches FormKeyPress before the
   // control that has the focus.
@@ -119,9 +117,9 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::ConnectClicks() {
+void MainWindow::ConnectClicks(const ControlsByName& controls) {
   for (const ClickBinding& binding : bindings_->Clicks()) {
-    QObject* control = FindControl(*this, binding.control->name);
+    QObject* control = Named(controls, binding.control->name);
     const auto click = [this, &binding] { bindings_->Click(binding); };
     if (auto* key = qobject_cast<QAbstractButton*>(control)) {
       connect(key, &QAbstractButton::clicked, this, click);

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/qt_main_view.h"
 #include "shell/window_bindings.h"
-
-class QtMainView;
 
 namespace Ui {
 class MainWindow;
@@ -36,7 +35,7 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ConnectClicks();
+  void ConnectClicks(const ControlsByName& controls);
   bool PreviewKey(QObject* receiver, const QKeyEvent& event);
   void MemoryKeyDown(const QMouseEvent& event);
 

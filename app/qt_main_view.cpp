@@ -23,15 +23,25 @@ std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
 }  // namespace
 
-QObject* FindControl(const QMainWindow& window, std::string_view name) {
-  const QString objectName = ToQString(name);
-  if (auto* widget = window.findChild<QWidget*>(objectName)) return widget;
-  return window.findChild<QAction*>(objectName);
+ControlsByName FindControls(const QMainWindow& window) {
+  ControlsByName controls;
+  for (QObject* control : window.findChildren<QObject*>()) {
+    const bool widget = control->isWidgetType();
+    if (control->objectName().isEmpty() || !(widget || qobject_cast<QAction*>(control))) continue;
+    if (widget || !controls.contains(control->objectName())) {
+      controls.insert(control->objectName(), control);
+    }
+  }
+  return controls;
 }
 
-QtMainView::QtMainView(QMainWindow& window) : window_(window) {
+QObject* Named(const ControlsByName& controls, std::string_view name) {
+  return controls.value(ToQString(name), nullptr);
+}
+
+QtMainView::QtMainView(QMainWindow& window, const ControlsByName& controls) : window_(window) {
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    controls_[i] = FindControl(window, ControlName(static_cast<Control>(i)));
+    controls_[i] = Named(controls, ControlName(static_cast<Control>(i)));
   }
 
   // A key whose description hides its picture ("glyphShowMode" never) shows

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QString>
 #include <array>
@@ -20,7 +21,7 @@ class QWidget;
 // control (the window's bindings report it).
 class QtMainView : public MainView {
  public:
-  explicit QtMainView(QMainWindow& window);
+  QtMainView(QMainWindow& window, const QHash<QString, QObject*>& controls);
 
   std::string EditText(Control edit) const override;
   void SetEditText(Control edit, std::string_view text) override;
@@ -55,6 +56,10 @@ class QtMainView : public MainView {
   std::array<QString, kInverseKeys.size()> inverseNames_;
 };
 
-// The window's control of an object name: a widget or a menu item (an
-// action); null when it has none.
-QObject* FindControl(const QMainWindow& window, std::string_view name);
+// The window's controls by object name, its widgets and its menu items
+// (actions), found in one walk over the window; a widget before an item of
+// the same name.
+using ControlsByName = QHash<QString, QObject*>;
+ControlsByName FindControls(const QMainWindow& window);
+// The control of a name, or null.
+QObject* Named(const ControlsByName& controls, std::string_view name);

@@ -1,17 +1,62 @@
 #include "app/window_description.h"
 
+#include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QMainWindow>
 
+#include "app/window_fonts.h"
+#include "app/window_pictures.h"
 #include "ui_main_window.h"
 
-// The pictures live in a static library; their resource table is linked in
-// by name.
-static void LoadPictures() { Q_INIT_RESOURCE(pictures); }
+namespace {
+
+// While it lives, gives each control the font and the picture of its
+// described properties as they are set. Only the window is built meanwhile.
+// Its pages are built apart and added to it at the end: until then the
+// window's font stands in for the application's, so that their edits are
+// not laid out in a font that nothing shows.
+class DescribedProperties : public QObject {
+ public:
+  explicit DescribedProperties(QMainWindow& window)
+      : window_(window), applicationFont_(QApplication::font()) {
+    qApp->installEventFilter(this);
+  }
+  ~DescribedProperties() override {
+    qApp->removeEventFilter(this);
+    QApplication::setFont(applicationFont_);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::DynamicPropertyChange) return false;
+    const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+    if (name == "fontPixelSize" || name == "fontFamily") {
+      if (auto* control = qobject_cast<QWidget*>(watched)) ApplyDescribedFont(*control);
+      if (watched == &window_) QApplication::setFont(window_.font());
+    } else if (name == "picture") {
+      ApplyDescribedPicture(*watched);
+    }
+    return false;
+  }
+
+ private:
+  QMainWindow& window_;
+  const QFont applicationFont_;
+};
+
+}  // namespace
+
+void SetUpDescribed(QMainWindow& window, const std::function<void()>& setUp) {
+  {
+    const DescribedProperties properties(window);
+    setUp();
+  }
+  ShareWindowFont(window);
+}
 
 void SetUpDescription(QMainWindow& window) {
-  LoadPictures();
   // The generated class only holds pointers to the controls it creates,
   // which the window owns.
   Ui::MainWindow ui;
-  ui.setupUi(&window);
+  SetUpDescribed(window, [&] { ui.setupUi(&window); });
 }

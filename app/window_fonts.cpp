@@ -5,8 +5,6 @@
 #include <QMenuBar>
 #include <QVariant>
 
-namespace {
-
 // A font that sets the pixel size alone (and the family, when given): the
 // rest comes from the parent, as it does for every control without a font of
 // its own.
@@ -20,13 +18,7 @@ void ApplyDescribedFont(QWidget& control) {
   control.setFont(font);
 }
 
-}  // namespace
-
-void SetDescribedFonts(QMainWindow& window) {
-  ApplyDescribedFont(window);
-  for (QWidget* control : window.findChildren<QWidget*>()) ApplyDescribedFont(*control);
-  // The menu bar has a style sheet of its own, and the menus open in windows
-  // of their own: neither takes the window's font by itself.
+void ShareWindowFont(QMainWindow& window) {
   if (QMenuBar* bar = window.menuBar()) bar->setFont(window.font());
   for (QMenu* menu : window.findChildren<QMenu*>()) menu->setFont(window.font());
 }

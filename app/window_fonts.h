@@ -1,10 +1,20 @@
 #pragma once
 
 class QMainWindow;
+class QWidget;
 
-// Gives the controls of the window description their fonts in pixels. A .ui
+// The controls of the window description get their fonts in pixels. A .ui
 // font holds whole point sizes only, so the description states each pixel
 // size (and a family where it differs) as the properties "fontPixelSize" and
 // "fontFamily" of the control; a style sheet that could state them would
 // restyle every control and slow down the window's start.
-void SetDescribedFonts(QMainWindow& window);
+
+// The font a control's properties describe, if they describe one. Set as the
+// control is built, before it has children or text, it costs no new layout
+// of them.
+void ApplyDescribedFont(QWidget& control);
+
+// The menu bar and the menus take the window's font: the menus open in
+// windows of their own, and the menu bar has a style sheet of its own, so
+// neither takes it by itself.
+void ShareWindowFont(QMainWindow& window);

@@ -1,6 +1,8 @@
 // The settings file: three little-endian doubles in the working directory.
 // Record 0 is reserved, record 1 holds the number of decimals, record 2 the
-// unit of angle. The file is opened and closed inside one operation.
+// unit of angle. The file is opened and closed inside one operation, through
+// the C library's files: a C++ file stream would set up the C++ locales at
+// start, a few hundred kilobytes of the program's memory for eight bytes.
 #include <array>
 #include <bit>
 #include <chrono>
@@ -9,7 +11,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <random>
@@ -22,7 +23,7 @@ namespace {
 
 constexpr const char* kFileName = "settings.dat";
 constexpr std::string_view kSettingsMessage = "ошибка сохранения настроек";
-constexpr std::streamoff kRecordSize = 8;
+constexpr long kRecordSize = 8;
 constexpr int kDefaultDecimals = 4;
 constexpr int kReservedRecord = 0;
 constexpr int kDecimalsRecord = 1;
@@ -47,17 +48,44 @@ double Decode(const Record& bytes) {
   return std::bit_cast<double>(bits);
 }
 
-bool WriteRecord(std::fstream& file, int record, double value) {
+// An open file, closed when it goes out of scope; Close reports whether all
+// that was written reached the file.
+class File {
+ public:
+  // MODE as fopen's: "rb" reads and "r+b" also writes an existing file, "w+b"
+  // creates or empties one.
+  File(const std::filesystem::path& path, const char* mode)
+      : file_(std::fopen(path.string().c_str(), mode)) {}
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() { Close(); }
+
+  explicit operator bool() const { return file_ != nullptr; }
+  std::FILE* get() const { return file_; }
+  bool Close() {
+    if (file_ == nullptr) return false;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    return closed;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+bool WriteRecord(File& file, int record, double value) {
   const Record bytes = Encode(value);
-  file.seekp(record * kRecordSize);
-  file.write(bytes.data(), kRecordSize);
-  return static_cast<bool>(file.flush());
+  return std::fseek(file.get(), record * kRecordSize, SEEK_SET) == 0 &&
+         std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+         std::fflush(file.get()) == 0;
 }
 
-std::optional<double> ReadRecord(std::fstream& file, int record) {
+std::optional<double> ReadRecord(File& file, int record) {
   Record bytes{};
-  file.seekg(record * kRecordSize);
-  if (!file.read(bytes.data(), kRecordSize)) return std::nullopt;
+  if (std::fseek(file.get(), record * kRecordSize, SEEK_SET) != 0 ||
+      std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+    return std::nullopt;
+  }
   return Decode(bytes);
 }
 
@@ -114,9 +142,9 @@ void TBase::CreateSettings() {
   const bool throughLink = fs::is_symlink(State.SettingsFile, ignored);
   const fs::path written = throughLink ? fs::path(State.SettingsFile) : DraftName();
 
-  std::fstream file(written, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+  File file(written, "w+b");
   const auto fail = [&] {
-    file.close();
+    file.Close();
     if (!throughLink) fs::remove(written, ignored);
     UseDefaultSettings();
     View.ShowMessage(kSettingsMessage);
@@ -130,8 +158,7 @@ void TBase::CreateSettings() {
   if (!WriteRecord(file, kUnitRecord, kUnitRadians)) return fail();
   State.UnitofAngle = kUnitRadians;
   ShowUnitofAngle(kUnitRadians);
-  file.close();
-  if (file.fail()) return fail();
+  if (!file.Close()) return fail();
   if (throughLink) return;
 
   std::error_code linkError;
@@ -165,7 +192,7 @@ void TBase::UseDefaultSettings() {
 // Reading only: a read-only file loads, and the file is never changed here.
 void TBase::ReadSettings() {
   UseDefaultSettings();
-  std::fstream file(State.SettingsFile, std::ios::in | std::ios::binary);
+  File file(State.SettingsFile, "rb");
   if (!file) return View.ShowMessage(kSettingsMessage);
   // The raw record passes through CurrentNumber, as every number read does.
   const auto readSetting = [&](int record) -> std::optional<std::int32_t> {
@@ -191,11 +218,10 @@ void TBase::ReadSettings() {
 void TBase::SaveSettings() {
   State.SettingsFile = kFileName;
   // Opening for reading and writing never creates the file.
-  std::fstream file(State.SettingsFile, std::ios::in | std::ios::out | std::ios::binary);
+  File file(State.SettingsFile, "r+b");
   if (!file || !WriteRecord(file, kDecimalsRecord, State.MathExactness) ||
       !WriteRecord(file, kUnitRecord, State.UnitofAngle)) {
     return View.ShowMessage(kSettingsMessage);
   }
-  file.close();
-  if (file.fail()) View.ShowMessage(kSettingsMessage);
+  if (!file.Close()) View.ShowMessage(kSettingsMessage);
 }

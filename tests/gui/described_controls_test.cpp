@@ -25,7 +25,6 @@
 
 #include "app/qt_text.h"
 #include "app/window_description.h"
-#include "app/window_fonts.h"
 
 namespace {
 
@@ -54,10 +53,7 @@ const char* QtClass(ControlKind kind) {
 
 class DescribedControlsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetUpDescription(window_);
-    SetDescribedFonts(window_);
-  }
+  void SetUp() override { SetUpDescription(window_); }
   QMainWindow window_;
 };
 

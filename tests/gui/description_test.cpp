@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "app/window_description.h"
-#include "app/window_fonts.h"
+#include "app/window_pictures.h"
 #include "shell/described_controls.h"
 
 namespace {
@@ -404,9 +404,7 @@ const QSet<QString> kTabStops = {
 
 QImage Drawn(const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); }
 
-QImage Resource(const char* name) {
-  return Drawn(QIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name))));
-}
+QImage Resource(const char* name) { return Drawn(StoredPicture(QLatin1String(name))); }
 
 // The caption a control shows: its text, title or page caption.
 std::optional<QString> CaptionOf(const QObject* object) {
@@ -422,10 +420,7 @@ std::optional<QString> CaptionOf(const QObject* object) {
 // The window built from its description alone, before FormCreate.
 class DescriptionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetUpDescription(window_);
-    SetDescribedFonts(window_);  // the pixel fonts the description states as properties
-  }
+  void SetUp() override { SetUpDescription(window_); }
   template <typename T = QWidget>
   T* Find(const char* name) {
     T* found = window_.findChild<T*>(QLatin1String(name));

@@ -1,16 +1,19 @@
-// What a person sees of the window at start: every page's tab, the solve
-// key's picture, and Qt's own texts in Russian.
+// What a person sees of the window at start: every page's tab, the pictures
+// as they are drawn, the solve key's picture, and Qt's own texts in Russian.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <memory>
+#include <string>
 
 #include "app/qt_texts.h"
 #include "tests/gui/window_fixture.h"
@@ -40,6 +43,54 @@ TEST_F(WindowLookTest, AllFiveTabsShowWholeAtStart) {
   EXPECT_EQ(font.pixelSize(), 16);
   EXPECT_TRUE(font.family().startsWith(QFontInfo(Window().font()).family()))
       << font.family().toStdString();
+}
+
+// The picture app/pictures/NAME.svg drawn into pixels × pixels, in its own
+// proportions, as Qt draws a scalable picture for a pixmap of that size.
+QImage Drawing(const QString& name, int pixels) {
+  QSvgRenderer renderer(QStringLiteral(UNDRACALC_PICTURES_DIR "/%1.svg").arg(name));
+  QSize size = renderer.defaultSize();
+  size.scale(pixels, pixels, Qt::KeepAspectRatio);
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  return image;
+}
+
+// Every key's and menu item's picture, at the ratios of ordinary and of
+// dense screens, is its scalable drawing made at that many pixels: as sharp
+// as it, the same picture, not a smaller one scaled up. The same for the
+// program icon at each size the window system is given.
+TEST_F(WindowLookTest, PicturesAreTheirDrawingsOnOrdinaryAndDenseScreens) {
+  Open();
+  Click(QStringLiteral("BitBtnShift"));  // the inverse functions' keys show theirs
+  int pictures = 0;
+  const auto expectDrawn = [&](const QObject& control, const QIcon& icon, QSize size) {
+    const QString name = control.property("picture").toString();
+    if (name.isEmpty()) return;
+    ++pictures;
+    for (const qreal ratio : {1.0, 2.0}) {
+      SCOPED_TRACE(control.objectName().toStdString() + " at ratio " + std::to_string(ratio));
+      const QPixmap shown = icon.pixmap(size, ratio);
+      EXPECT_EQ(shown.devicePixelRatio(), ratio);
+      EXPECT_EQ(shown.toImage(), Drawing(name, qRound(size.width() * ratio)));
+    }
+  };
+  for (const QAbstractButton* key : Window().findChildren<QAbstractButton*>()) {
+    expectDrawn(*key, key->icon(), key->iconSize());
+  }
+  for (const QAction* item : Window().findChildren<QAction*>()) {
+    expectDrawn(*item, item->icon(), QSize(16, 16));
+  }
+  EXPECT_EQ(pictures, 41);  // each key and menu item the description gives a picture
+
+  const QIcon icon = Window().windowIcon();
+  EXPECT_EQ(icon.availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+  for (const QSize& size : icon.availableSizes()) {
+    EXPECT_EQ(icon.pixmap(size, 1.0).toImage(), Drawing(QStringLiteral("undracalc"), size.width()))
+        << size.width();
+  }
 }
 
 // Pixels of the solve key's green check mark.

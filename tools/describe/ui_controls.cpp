@@ -36,16 +36,6 @@ int ChildNumber(const XmlElement& element, std::string_view child) {
   return Number(*found, child);
 }
 
-// A picture resource ":/pictures/NAME.svg" as NAME.
-std::string PictureName(const XmlElement& iconset) {
-  const XmlElement* normal = iconset.Child("normaloff");
-  std::string path = normal != nullptr ? normal->text : iconset.text;
-  const std::size_t slash = path.rfind('/');
-  if (slash != std::string::npos) path.erase(0, slash + 1);
-  if (path.ends_with(".svg")) path.resize(path.size() - 4);
-  return path;
-}
-
 // The value element of a <property>: its one child.
 const XmlElement& Value(const XmlElement& property) {
   if (property.children.size() != 1) {
@@ -79,8 +69,8 @@ void ReadProperty(const XmlElement& property, UiControl& control) {
     control.fontPixelSize = Number(value, name);
   } else if (name == "fontFamily") {
     control.fontFamily = value.text;
-  } else if (name == "icon" || name == "windowIcon") {
-    control.picture = PictureName(value);
+  } else if (name == "picture") {
+    control.picture = value.text;
   } else if (name == "iconSize") {
     control.pictureSize = ChildNumber(value, "width");
   } else if (name == "focusPolicy") {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/extended_math/extended_math.h"
+#include "core/extended_math/special_values.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ Extended RaiseToWhole(Extended base, std::uint32_t exponent) {
   return result;
 }
 
-Extended InvalidOperation() {
-  // 0/0 raises FE_INVALID at run time, unlike a quiet NaN constant.
-  volatile Extended zero = 0;
-  return zero / zero;
-}
-
 }  // namespace
 
 Extended Power(Extended base, Extended exponent) {
@@ -38,5 +33,5 @@ Extended Power(Extended base, Extended exponent) {
     return exponent < 0 ? 1 / power : power;
   }
   if (base > 0) return extended_math::Exp(exponent * extended_math::Log(base));
-  return InvalidOperation();
+  return extended_math::InvalidOperation();
 }

@@ -15,6 +15,7 @@
 #include "core/extended_math/exponential_tables.h"
 #include "core/extended_math/extended_math.h"
 #include "core/extended_math/extended_pair.h"
+#include "core/extended_math/special_values.h"
 
 namespace extended_math {
 
@@ -132,9 +133,11 @@ ExtendedPair CarefulLog2(const Reduced& reduced) {
 [[gnu::noinline]] Extended Special(Extended x) {
   if (x != x) return x + x;  // a NaN stays quiet
   if (x == std::numeric_limits<Extended>::infinity()) return x;
-  volatile Extended zero = 0;
-  if (x == 0) return -1 / zero;  // FE_DIVBYZERO, −∞
-  return zero / zero;            // FE_INVALID
+  if (x == 0) {
+    volatile Extended zero = 0;
+    return -1 / zero;  // FE_DIVBYZERO, −∞
+  }
+  return InvalidOperation();
 }
 
 template <ExtendedPair (*quick)(const Reduced&), ExtendedPair (*careful)(const Reduced&)>

@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
 #include "core/error_messages.h"
+#include "core/number_edit.h"
 #include "core/utf8.h"
 #include "tools/recording_view.h"
 
@@ -26,13 +28,9 @@ constexpr std::size_t kLongestFormatted = 53;
 // or grads writes its conversion line before its result line.
 constexpr std::size_t kMostHistoryLinesPerEvent = 2;
 
-constexpr std::array<Control, 7> kProblemEdits = {Control::EditA1ArithmeticalProgression,
-                                                  Control::EditdArithmeticalProgression,
-                                                  Control::Editb1GeometricSeries,
-                                                  Control::EditqGeometricSeries,
-                                                  Control::EditaxxQuadratic,
-                                                  Control::EditbxQuadratic,
-                                                  Control::EditcQuadratic};
+// The seven edits of the problem pages: the number edits after the display.
+static_assert(kNumberEdits.front() == Control::EditIndication);
+constexpr auto kProblemEdits = std::span(kNumberEdits).subspan<1>();
 
 constexpr std::array<std::string_view, 12> kFocusTargets = {"",
                                                             "EditIndication",

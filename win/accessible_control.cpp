@@ -6,6 +6,8 @@
 #include <ole2.h>
 // clang-format on
 
+#include "win/system_function.h"
+
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x5ACC;
@@ -18,9 +20,23 @@ const IID& AccessibleId() { return __uuidof(IAccessible); }
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
+// COM and the accessibility libraries are set up when the first reader asks
+// for an object, not at start: most starts never meet a screen reader.
+bool comReady = false;
+
+bool EnsureCom() {
+  if (!comReady) {
+    const auto initialize = SystemFunction<decltype(OleInitialize)>(L"ole32.dll", "OleInitialize");
+    comReady = initialize != nullptr && SUCCEEDED(initialize(nullptr));
+  }
+  return comReady;
+}
+
 HRESULT Text(const std::wstring& text, BSTR* out) {
   if (out == nullptr) return E_POINTER;
-  *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  static const auto allocate =
+      SystemFunction<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+  *out = allocate != nullptr ? allocate(text.data(), static_cast<UINT>(text.size())) : nullptr;
   return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -34,7 +50,9 @@ class AccessibleControl final : public IAccessible, public IOleWindow {
 
   // The control is going: a reader that still holds the object gets errors.
   void Disconnect() {
-    CoDisconnectObject(static_cast<IAccessible*>(this), 0);
+    static const auto disconnect =
+        SystemFunction<decltype(CoDisconnectObject)>(L"ole32.dll", "CoDisconnectObject");
+    if (disconnect != nullptr) disconnect(static_cast<IAccessible*>(this), 0);
     if (standard_ != nullptr) standard_->Release();
     standard_ = nullptr;
     spoken_ = nullptr;
@@ -108,7 +126,7 @@ class AccessibleControl final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (!Standard()) return RPC_E_DISCONNECTED;
     if (IsSelf(child) && spoken_->key && role != nullptr) {
-      VariantInit(role);
+      *role = VARIANT{};
       role->vt = VT_I4;
       role->lVal = ROLE_SYSTEM_PUSHBUTTON;
       return S_OK;
@@ -207,15 +225,19 @@ LRESULT CALLBACK ServingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
                              DWORD_PTR data) {
   auto* served = reinterpret_cast<Served*>(data);
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-    if (served->object == nullptr) {
+    static const auto createStandard = SystemFunction<decltype(CreateStdAccessibleObject)>(
+        L"oleacc.dll", "CreateStdAccessibleObject");
+    static const auto result =
+        SystemFunction<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+    if (served->object == nullptr && EnsureCom() && createStandard != nullptr) {
       IAccessible* standard = nullptr;
-      if (SUCCEEDED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, AccessibleId(),
-                                              reinterpret_cast<void**>(&standard)))) {
+      if (SUCCEEDED(createStandard(hwnd, OBJID_CLIENT, AccessibleId(),
+                                   reinterpret_cast<void**>(&standard)))) {
         served->object = new AccessibleControl(hwnd, standard, *served->spoken);
       }
     }
-    if (served->object != nullptr) {
-      return LresultFromObject(AccessibleId(), wParam, static_cast<IAccessible*>(served->object));
+    if (served->object != nullptr && result != nullptr) {
+      return result(AccessibleId(), wParam, static_cast<IAccessible*>(served->object));
     }
   } else if (message == WM_NCDESTROY) {
     if (served->object != nullptr) {
@@ -248,4 +270,12 @@ void AnnounceStateChange(HWND control) {
 
 void AnnounceValueChange(HWND control) {
   NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void EndAccessibility() {
+  if (!comReady) return;
+  comReady = false;
+  if (const auto end = SystemFunction<decltype(OleUninitialize)>(L"ole32.dll", "OleUninitialize")) {
+    end();
+  }
 }

@@ -19,6 +19,10 @@ struct SpokenControl {
 // control; the object a reader holds is cut off when the control goes.
 void ServeAccessibility(HWND control, const SpokenControl& spoken);
 
+// Ends what the first reader's request set up (COM), once the window and
+// its controls are gone.
+void EndAccessibility();
+
 // The events a screen reader listens for, on a control's client object.
 void AnnounceNameChange(HWND control);
 void AnnounceStateChange(HWND control);

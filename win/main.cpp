@@ -27,7 +27,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
                                                         ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   WinMainWindow base(instance);
-  ShowWindow(base.Handle(), show);
-  UpdateWindow(base.Handle());
+  base.Show(show);
   return base.RunEventLoop();
 }

@@ -6,6 +6,8 @@
 #include <shlobj.h>
 // clang-format on
 
+#include "win/system_function.h"
+
 namespace {
 
 bool SameName(std::wstring_view a, std::wstring_view b) {
@@ -13,11 +15,16 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
                               static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
+// The shell's libraries are loaded only on a start from a shortcut.
 std::wstring KnownFolder(const KNOWNFOLDERID& id) {
+  static const auto known =
+      SystemFunction<decltype(SHGetKnownFolderPath)>(L"shell32.dll", "SHGetKnownFolderPath");
+  static const auto release = SystemFunction<decltype(CoTaskMemFree)>(L"ole32.dll", "CoTaskMemFree");
+  if (known == nullptr || release == nullptr) return {};
   PWSTR path = nullptr;
   std::wstring folder;
-  if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path))) folder = path;
-  CoTaskMemFree(path);
+  if (SUCCEEDED(known(id, KF_FLAG_DEFAULT, nullptr, &path))) folder = path;
+  release(path);
   return folder;
 }
 

@@ -1,7 +1,6 @@
 #include "win/win_main_window.h"
 
 #include <commctrl.h>
-#include <ole2.h>
 
 #include <optional>
 #include <string_view>
@@ -26,8 +25,6 @@ bool FromKeyboard(LPARAM place) {
 }  // namespace
 
 WinMainWindow::WinMainWindow(HINSTANCE instance) {
-  // Screen readers reach the controls' accessible objects through COM.
-  comReady_ = SUCCEEDED(OleInitialize(nullptr));
   RegisterContainerClass(instance);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -78,7 +75,13 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) {
 
 WinMainWindow::~WinMainWindow() {
   if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
-  if (comReady_) OleUninitialize();
+  EndAccessibility();
+}
+
+void WinMainWindow::Show(int how) {
+  ShowWindow(hwnd_, how);
+  UpdateWindow(hwnd_);
+  controls_->ServeHintsAndReaders();
 }
 
 void WinMainWindow::ConnectClicks() {

@@ -24,6 +24,10 @@ class WinMainWindow {
   WinMainWindow(const WinMainWindow&) = delete;
   WinMainWindow& operator=(const WinMainWindow&) = delete;
 
+  // Shows and paints the window, then readies what only a mouse or a screen
+  // reader can ask for.
+  void Show(int how);
+
   HWND Handle() const { return hwnd_; }
   TBase& Calculator() { return *calculator_; }
   WinMainView& View() { return *view_; }
@@ -48,7 +52,6 @@ class WinMainWindow {
   // with the focus. True when the message is used up.
   bool PreviewKey(MSG& message);
 
-  bool comReady_ = false;
   HWND hwnd_ = nullptr;
   Pictures pictures_;
   std::unique_ptr<WindowControls> controls_;

@@ -98,11 +98,26 @@ WindowControls::WindowControls(HWND window, Pictures& pictures)
   hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, nullptr, nullptr);
+  // Each control is made at its place, so that only the font is left to
+  // give it; a move would cost every control a round of messages.
   for (WinControl& control : controls_) Create(control);
   CreateMenus();
   OrderTabStops();
-  ApplyDpi(dpi_);
+  PlaceAll(/*move=*/false);
   ShowCurrentPage();
+}
+
+void WindowControls::ServeHintsAndReaders() {
+  // Both hook into each control, and every message to the control passes
+  // through the hooks afterwards: the ones of building and first showing
+  // the window need not. Until the event loop runs, neither a mouse nor a
+  // screen reader can reach a control.
+  if (served_) return;
+  served_ = true;
+  for (WinControl& control : controls_) {
+    AddHint(control);
+    MakeHeard(control);
+  }
 }
 
 WindowControls::~WindowControls() {
@@ -143,8 +158,12 @@ void WindowControls::Create(WinControl& control) {
   const DWORD tabStop = d.tabOrder >= 0 ? WS_TABSTOP : 0;
   const auto make = [&](DWORD exStyle, const wchar_t* className, const std::wstring& text,
                         DWORD style) {
-    return CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | style, 0, 0, 0, 0, parent,
-                           menuId, nullptr, nullptr);
+    // Pages take their place from the tab control that frames them.
+    const bool page = d.kind == ControlKind::Page;
+    return CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | style,
+                           page ? 0 : Scale(d.left), page ? 0 : Scale(d.top),
+                           page ? 0 : Scale(d.width), page ? 0 : Scale(d.height), parent, menuId,
+                           nullptr, nullptr);
   };
   switch (d.kind) {
     case ControlKind::Window:
@@ -223,16 +242,17 @@ void WindowControls::Create(WinControl& control) {
       SendMessageW(control.hwnd, SB_SIMPLE, TRUE, 0);
       break;
   }
-  if (hints_ != nullptr && !control.hint.empty() && control.hwnd != nullptr) {
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = parent;
-    tool.uId = reinterpret_cast<UINT_PTR>(control.hwnd);
-    tool.lpszText = control.hint.data();
-    SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
-  MakeHeard(control);
+}
+
+void WindowControls::AddHint(WinControl& control) {
+  if (hints_ == nullptr || control.hint.empty() || control.hwnd == nullptr) return;
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = ParentWindow(control);
+  tool.uId = reinterpret_cast<UINT_PTR>(control.hwnd);
+  tool.lpszText = control.hint.data();
+  SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void WindowControls::MakeHeard(WinControl& control) {
@@ -316,7 +336,12 @@ void WindowControls::OrderTabStops() {
     const HWND parent = GetParent(stop->hwnd);
     const auto last = lastInParent.find(parent);
     const HWND after = last == lastInParent.end() ? HWND_TOP : last->second;
-    SetWindowPos(stop->hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Most stops are made in their order already; a move costs messages.
+    const HWND before = GetWindow(stop->hwnd, GW_HWNDPREV);
+    const bool inPlace = after == HWND_TOP ? before == nullptr : before == after;
+    if (!inPlace) {
+      SetWindowPos(stop->hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     lastInParent[parent] = stop->hwnd;
   }
   // The pages lie above the tab control that frames them.
@@ -338,13 +363,15 @@ HFONT WindowControls::FontOf(const WinControl& control) {
   return font;
 }
 
-void WindowControls::Place(WinControl& control) {
+void WindowControls::Place(WinControl& control, bool move) {
   const DescribedControl& d = *control.described;
   if (control.hwnd == nullptr || control.hwnd == window_) return;
   SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control)), FALSE);
   if (d.kind == ControlKind::Page) return;  // placed with the tab control
-  SetWindowPos(control.hwnd, nullptr, Scale(d.left), Scale(d.top), Scale(d.width), Scale(d.height),
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (move) {
+    SetWindowPos(control.hwnd, nullptr, Scale(d.left), Scale(d.top), Scale(d.width),
+                 Scale(d.height), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   if (control.arrows != nullptr) {
     // The up-down takes its room from the right of its edit.
     SendMessageW(control.arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(control.hwnd), 0);
@@ -399,7 +426,11 @@ void WindowControls::ApplyDpi(UINT dpi) {
   dpi_ = dpi;
   for (const auto& [key, font] : fonts_) DeleteObject(font);
   fonts_.clear();
-  for (WinControl& control : controls_) Place(control);
+  PlaceAll(/*move=*/true);
+}
+
+void WindowControls::PlaceAll(bool move) {
+  for (WinControl& control : controls_) Place(control, move);
   for (const WinControl& control : controls_) SetMenuPicture(control);
   if (hints_ != nullptr) {
     SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(controls_.front())), FALSE);

@@ -50,6 +50,9 @@ class WindowControls {
   UINT Dpi() const { return dpi_; }
   // Places every control and gives it its font anew for a DPI.
   void ApplyDpi(UINT dpi);
+  // Gives the controls their hints and their answers to screen readers;
+  // once the window has been shown and painted.
+  void ServeHintsAndReaders();
 
   HFONT FontOf(const WinControl& control);
   Pictures& PicturesOf() { return pictures_; }
@@ -66,10 +69,14 @@ class WindowControls {
 
  private:
   void Create(WinControl& control);
+  void AddHint(WinControl& control);
   void MakeHeard(WinControl& control);
   void CreateMenus();
   void OrderTabStops();
-  void Place(WinControl& control);
+  // Gives every control its font and fits the tabs and labels; moves them
+  // to their places too unless they were made there.
+  void PlaceAll(bool move);
+  void Place(WinControl& control, bool move);
   void FitTabs(WinControl& pages);
   void SetMenuPicture(const WinControl& item);
   HWND ParentWindow(const WinControl& control);
@@ -82,6 +89,7 @@ class WindowControls {
   std::map<std::string, std::size_t, std::less<>> byName_;
   std::map<std::pair<std::string, int>, HFONT> fonts_;
   HWND hints_ = nullptr;
+  bool served_ = false;
   HWND pagesControl_ = nullptr;
   std::vector<HWND> pages_;
 };

@@ -20,7 +20,7 @@ class WinWindowTest : public ::testing::Test {
   void SetUp() override {
     folder_ = std::make_unique<ScratchFolder>();
     window_ = std::make_unique<WinMainWindow>(GetModuleHandleW(nullptr));
-    ShowWindow(window_->Handle(), SW_SHOW);
+    window_->Show(SW_SHOW);
     SetForegroundWindow(window_->Handle());
     Pump();
   }

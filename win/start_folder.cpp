@@ -19,7 +19,8 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
 std::wstring KnownFolder(const KNOWNFOLDERID& id) {
   static const auto known =
       SystemFunction<decltype(SHGetKnownFolderPath)>(L"shell32.dll", "SHGetKnownFolderPath");
-  static const auto release = SystemFunction<decltype(CoTaskMemFree)>(L"ole32.dll", "CoTaskMemFree");
+  static const auto release =
+      SystemFunction<decltype(CoTaskMemFree)>(L"ole32.dll", "CoTaskMemFree");
   if (known == nullptr || release == nullptr) return {};
   PWSTR path = nullptr;
   std::wstring folder;

@@ -7,18 +7,17 @@ namespace {
 
 // The face of a push key: the visual style's where one is in use, else the
 // classic raised or sunken frame.
-void DrawFace(const DRAWITEMSTRUCT& item, bool isDefault, bool pressed) {
+void DrawFace(const DRAWITEMSTRUCT& item, HTHEME theme, bool isDefault, bool pressed) {
   RECT face = item.rcItem;
   const int state = pressed                                ? PBS_PRESSED
                     : (item.itemState & ODS_HOTLIGHT) != 0 ? PBS_HOT
                     : isDefault                            ? PBS_DEFAULTED
                                                            : PBS_NORMAL;
-  if (HTHEME theme = OpenThemeData(item.hwndItem, L"BUTTON")) {
+  if (theme != nullptr) {
     if (IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, state)) {
       DrawThemeParentBackground(item.hwndItem, item.hDC, &face);
     }
     DrawThemeBackground(theme, item.hDC, BP_PUSHBUTTON, state, &face, nullptr);
-    CloseThemeData(theme);
     return;
   }
   FillRect(item.hDC, &face, GetSysColorBrush(COLOR_BTNFACE));
@@ -35,7 +34,8 @@ void DrawFace(const DRAWITEMSTRUCT& item, bool isDefault, bool pressed) {
 void DrawKey(const DRAWITEMSTRUCT& item, const WinControl& key, WindowControls& controls) {
   const DescribedControl& d = *key.described;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  DrawFace(item, (d.flags & control_flags::kDefaultKey) != 0, pressed);
+  DrawFace(item, controls.KeyTheme(item.hwndItem), (d.flags & control_flags::kDefaultKey) != 0,
+           pressed);
 
   HDC dc = item.hDC;
   HGDIOBJ oldFont = SelectObject(dc, controls.FontOf(key));

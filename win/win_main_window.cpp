@@ -217,6 +217,7 @@ LRESULT WinMainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_THEMECHANGED: controls_->ForgetKeyTheme(); break;
     case WM_CLOSE: DestroyWindow(hwnd_); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: break;

@@ -95,9 +95,6 @@ WindowControls::WindowControls(HWND window, Pictures& pictures)
     if (parent != nullptr && control.fontFamily.empty()) control.fontFamily = parent->fontFamily;
     if (described[i].kind == ControlKind::MenuBar) menuHeight_ = described[i].height;
   }
-  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, nullptr, nullptr);
   // Each control is made at its place, so that only the font is left to
   // give it; a move would cost every control a round of messages.
   for (WinControl& control : controls_) Create(control);
@@ -114,6 +111,12 @@ void WindowControls::ServeHintsAndReaders() {
   // screen reader can reach a control.
   if (served_) return;
   served_ = true;
+  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
+  if (hints_ != nullptr) {
+    SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(controls_.front())), FALSE);
+  }
   for (WinControl& control : controls_) {
     AddHint(control);
     MakeHeard(control);
@@ -121,6 +124,8 @@ void WindowControls::ServeHintsAndReaders() {
 }
 
 WindowControls::~WindowControls() {
+  ForgetKeyTheme();
+  if (measure_ != nullptr) DeleteDC(measure_);
   for (const auto& [key, font] : fonts_) DeleteObject(font);
 }
 
@@ -159,11 +164,12 @@ void WindowControls::Create(WinControl& control) {
   const auto make = [&](DWORD exStyle, const wchar_t* className, const std::wstring& text,
                         DWORD style) {
     // Pages take their place from the tab control that frames them.
+    // A label is as wide as its caption needs.
     const bool page = d.kind == ControlKind::Page;
+    const int width = d.kind == ControlKind::Label ? LabelWidth(control) : Scale(d.width);
     return CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | style,
-                           page ? 0 : Scale(d.left), page ? 0 : Scale(d.top),
-                           page ? 0 : Scale(d.width), page ? 0 : Scale(d.height), parent, menuId,
-                           nullptr, nullptr);
+                           page ? 0 : Scale(d.left), page ? 0 : Scale(d.top), page ? 0 : width,
+                           page ? 0 : Scale(d.height), parent, menuId, nullptr, nullptr);
   };
   switch (d.kind) {
     case ControlKind::Window:
@@ -363,6 +369,20 @@ HFONT WindowControls::FontOf(const WinControl& control) {
   return font;
 }
 
+HTHEME WindowControls::KeyTheme(HWND key) {
+  if (!keyThemeOpened_) {
+    keyTheme_ = OpenThemeData(key, L"BUTTON");
+    keyThemeOpened_ = true;
+  }
+  return keyTheme_;
+}
+
+void WindowControls::ForgetKeyTheme() {
+  if (keyTheme_ != nullptr) CloseThemeData(keyTheme_);
+  keyTheme_ = nullptr;
+  keyThemeOpened_ = false;
+}
+
 void WindowControls::Place(WinControl& control, bool move) {
   const DescribedControl& d = *control.described;
   if (control.hwnd == nullptr || control.hwnd == window_) return;
@@ -376,7 +396,7 @@ void WindowControls::Place(WinControl& control, bool move) {
     // The up-down takes its room from the right of its edit.
     SendMessageW(control.arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(control.hwnd), 0);
   }
-  if (d.kind == ControlKind::Label) FitLabel(control);
+  if (d.kind == ControlKind::Label && move) FitLabel(control);
   if (d.kind == ControlKind::Pages) FitTabs(control);
 }
 
@@ -405,25 +425,31 @@ void WindowControls::FitTabs(WinControl& pages) {
   }
 }
 
-void WindowControls::FitLabel(WinControl& label) {
-  const DescribedControl& d = *label.described;
-  HDC dc = GetDC(label.hwnd);
-  HGDIOBJ old = SelectObject(dc, FontOf(label));
+int WindowControls::LabelWidth(const WinControl& label) {
+  // One memory context measures every label: the screen's own would be
+  // fetched and given back for each.
+  if (measure_ == nullptr) measure_ = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(measure_, FontOf(label));
   SIZE text{};
-  GetTextExtentPoint32W(dc, label.caption.c_str(), static_cast<int>(label.caption.size()), &text);
-  SelectObject(dc, old);
-  ReleaseDC(label.hwnd, dc);
-  const int width = std::max(Scale(d.width), static_cast<int>(text.cx) + Scale(1));
+  GetTextExtentPoint32W(measure_, label.caption.c_str(), static_cast<int>(label.caption.size()),
+                        &text);
+  SelectObject(measure_, old);
+  return std::max(Scale(label.described->width), static_cast<int>(text.cx) + Scale(1));
+}
+
+void WindowControls::FitLabel(WinControl& label) {
+  const int width = LabelWidth(label);
   RECT now;
   GetWindowRect(label.hwnd, &now);
   if (now.right - now.left != width) {
-    SetWindowPos(label.hwnd, nullptr, 0, 0, width, Scale(d.height),
+    SetWindowPos(label.hwnd, nullptr, 0, 0, width, Scale(label.described->height),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
 void WindowControls::ApplyDpi(UINT dpi) {
   dpi_ = dpi;
+  ForgetKeyTheme();
   for (const auto& [key, font] : fonts_) DeleteObject(font);
   fonts_.clear();
   PlaceAll(/*move=*/true);
@@ -435,8 +461,11 @@ void WindowControls::PlaceAll(bool move) {
   if (hints_ != nullptr) {
     SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(controls_.front())), FALSE);
   }
-  DrawMenuBar(window_);
-  InvalidateRect(window_, nullptr, TRUE);
+  // A window not yet shown lays its menu bar out and paints when it shows.
+  if (move) {
+    DrawMenuBar(window_);
+    InvalidateRect(window_, nullptr, TRUE);
+  }
 }
 
 void WindowControls::ShowCurrentPage() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <windows.h>
+// clang-format off
+#include <uxtheme.h>  // after windows.h, which it builds on
+// clang-format on
 
 #include <map>
 #include <string>
@@ -53,8 +56,13 @@ class WindowControls {
   // Gives the controls their hints and their answers to screen readers;
   // once the window has been shown and painted.
   void ServeHintsAndReaders();
+  HWND Hints() const { return hints_; }
 
   HFONT FontOf(const WinControl& control);
+  // The visual style's push key, opened once for all keys (null without a
+  // visual style); forgotten when the style or the DPI changes.
+  HTHEME KeyTheme(HWND key);
+  void ForgetKeyTheme();
   Pictures& PicturesOf() { return pictures_; }
   // The window's row of the description, and the menu bar's height there.
   const DescribedControl& Window() const { return *controls_.front().described; }
@@ -62,6 +70,7 @@ class WindowControls {
 
   // Grows a label to its caption, as a longer caption needs more room.
   void FitLabel(WinControl& label);
+  int LabelWidth(const WinControl& label);
   // Shows the page of the tab control's current tab, hides the others.
   void ShowCurrentPage();
   // The brush and colours of a label, edit or memo (WM_CTLCOLOR...).
@@ -89,6 +98,9 @@ class WindowControls {
   std::map<std::string, std::size_t, std::less<>> byName_;
   std::map<std::pair<std::string, int>, HFONT> fonts_;
   HWND hints_ = nullptr;
+  HDC measure_ = nullptr;
+  HTHEME keyTheme_ = nullptr;
+  bool keyThemeOpened_ = false;
   bool served_ = false;
   HWND pagesControl_ = nullptr;
   std::vector<HWND> pages_;

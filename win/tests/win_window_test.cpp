@@ -75,6 +75,28 @@ TEST_F(WinWindowTest, KeysWithoutCaptionAreReadOutByTheirHint) {
   EXPECT_EQ(WindowText(Control("BitBtnNumberDecimalDigit").hwnd), L".");
 }
 
+// The hints join the window once it is shown; every control with a hint
+// has its own, with the described text.
+TEST_F(WinWindowTest, EveryHintIsShownForItsControl) {
+  const HWND hints = window_->Controls().Hints();
+  ASSERT_NE(hints, nullptr);
+  int hinted = 0;
+  for (const WinControl& control : window_->Controls().All()) {
+    if (control.hint.empty() || control.hwnd == nullptr) continue;
+    SCOPED_TRACE(std::string(control.described->name));
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(control.hwnd);
+    tool.uId = reinterpret_cast<UINT_PTR>(control.hwnd);
+    tool.lpszText = text;
+    ASSERT_TRUE(SendMessageW(hints, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(std::wstring(text), control.hint);
+    ++hinted;
+  }
+  EXPECT_EQ(SendMessageW(hints, TTM_GETTOOLCOUNT, 0, 0), hinted);
+}
+
 TEST(WinPictures, TheIconAndEveryPictureAreInTheProgram) {
   for (const int size : {16, 24, 32, 48, 64, 256}) {
     SCOPED_TRACE(size);

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -21,26 +20,11 @@
 #include "app/qt_main_view.h"
 #include "app/qt_text.h"
 #include "app/window_description.h"
+#include "app/window_fonts.h"
 #include "core/tbase.h"
 #include "ui_main_window.h"
 
 namespace {
-
-// The description asks for Verdana and Courier New; where they are not
-// installed, the DejaVu faces of the same build stand in.
-void UseInstalledFonts() {
-  static const bool chosen = [] {
-    const QStringList families = QFontDatabase::families();
-    if (!families.contains(QLatin1String("Verdana"))) {
-      QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    }
-    if (!families.contains(QLatin1String("Courier New"))) {
-      QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"));
-    }
-    return true;
-  }();
-  (void)chosen;
-}
 
 // Hands the events of the object it watches to a function; the function's
 // answer says whether the event was taken.

@@ -9,6 +9,10 @@ class QWidget;
 // "fontFamily" of the control; a style sheet that could state them would
 // restyle every control and slow down the window's start.
 
+// The description asks for Verdana and Courier New; where they are not
+// installed, the DejaVu faces of the same build stand in.
+void UseInstalledFonts();
+
 // The font a control's properties describe, if they describe one. Set as the
 // control is built, before it has children or text, it costs no new layout
 // of them.

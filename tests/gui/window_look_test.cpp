@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -14,6 +17,7 @@
 #include <QToolButton>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/qt_texts.h"
 #include "tests/gui/window_fixture.h"
@@ -120,6 +124,70 @@ TEST_F(WindowLookTest, TheSolveKeyShowsItsWholePicture) {
   const QImage drawn = key->grab().toImage();
   const int shown = GreenPixels(drawn);
   EXPECT_GE(shown, whole * 9 / 10) << "of " << whole << " pixels of the picture";
+}
+
+// Every character the window can show, in the control that shows it: the
+// described texts and hints, and the history lines and display values of
+// the golden scenarios.
+struct ShownText {
+  const QWidget* control;
+  QString text;
+};
+
+std::vector<ShownText> TextsOfTheWindow(const QWidget& window, const QWidget& memo,
+                                        const QWidget& display) {
+  std::vector<ShownText> texts;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    // Hints show in the window's font.
+    texts.push_back({&window, control->toolTip()});
+    if (const auto* key = qobject_cast<const QAbstractButton*>(control)) {
+      texts.push_back({control, key->text()});
+    } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+      texts.push_back({control, label->text()});
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+      texts.push_back({control, edit->text()});
+    } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(control)) {
+      texts.push_back({control, text->toPlainText()});
+    } else if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+      for (int i = 0; i < tabs->count(); ++i) texts.push_back({control, tabs->tabText(i)});
+    } else if (const auto* menu = qobject_cast<const QMenu*>(control)) {
+      for (const QAction* item : menu->actions()) texts.push_back({control, item->text()});
+    }
+  }
+  const QDir scenarios(QStringLiteral(UNDRACALC_SCENARIOS_DIR));
+  for (const QString& name : scenarios.entryList({QStringLiteral("*.out")})) {
+    QFile file(scenarios.filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+      if (line.startsWith(QLatin1String("history: "))) texts.push_back({&memo, line.mid(9)});
+      if (line.startsWith(QLatin1String("display: "))) texts.push_back({&display, line.mid(9)});
+    }
+  }
+  return texts;
+}
+
+// A font that does not look elsewhere for missing characters (the stand-in
+// faces) must hold every character shown in it.
+TEST_F(WindowLookTest, EveryCharacterShownIsInItsOwnFace) {
+  MainWindow& window = Open();
+  const auto* memo = Find<QPlainTextEdit>(QStringLiteral("MemoCalculus"));
+  const auto* display = Find<QLineEdit>(QStringLiteral("EditIndication"));
+  ASSERT_TRUE(display->font().styleStrategy() & QFont::NoFontMerging)
+      << "the fonts of this machine are not the stand-ins";
+  int checked = 0;
+  for (const ShownText& shown : TextsOfTheWindow(window, *memo, *display)) {
+    const QFont font = shown.control->font();
+    if ((font.styleStrategy() & QFont::NoFontMerging) == 0) continue;
+    const QFontMetrics metrics(font);
+    for (const uint character : shown.text.toUcs4()) {
+      if (character < 0x20 || character == '&') continue;
+      EXPECT_TRUE(metrics.inFontUcs4(character))
+          << shown.control->objectName().toStdString() << ": U+" << std::hex << character
+          << " of \"" << shown.text.toStdString() << "\"";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 1000);
 }
 
 QStringList ItemsOf(QMenu& menu) {

@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-// The outer place of a window of the given outer size that asks for the
+// The outer rectangle, at a DPI, of a window of the given styles with a menu
+// bar and a client area of client.cx × client.cy pixels below it, at the
 // place wished: there, or as far left and up as it must be to lie whole in
-// the work area of its monitor.
-POINT PlaceInWorkArea(HWND window, POINT wished, int width, int height);
+// the work area of the monitor.
+RECT OuterBounds(HMONITOR monitor, UINT dpi, DWORD style, DWORD exStyle, SIZE client, POINT wished);

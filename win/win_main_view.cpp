@@ -199,18 +199,17 @@ void WinMainView::CopyDisplaySelection() {
 void WinMainView::SetBounds(int width, int height, int left, int top) {
   // The sizes are the window's inside, menu bar included, as the
   // description gives them; the frame comes on top, at the window's DPI.
-  const UINT dpi = controls_.Dpi();
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
-  RECT outer = {0, 0, controls_.Scale(width),
-                controls_.Scale(height - controls_.DescribedMenuHeight())};
-  AdjustWindowRectExForDpi(&outer, style, TRUE, exStyle, dpi);
-  const int outerWidth = outer.right - outer.left;
-  const int outerHeight = outer.bottom - outer.top;
-  const POINT place = PlaceInWorkArea(window_, {controls_.Scale(left), controls_.Scale(top)},
-                                      outerWidth, outerHeight);
-  SetWindowPos(window_, nullptr, place.x, place.y, outerWidth, outerHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT bounds = OuterBounds(
+      MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), controls_.Dpi(), style, exStyle,
+      {controls_.Scale(width), controls_.Scale(height - controls_.DescribedMenuHeight())},
+      {controls_.Scale(left), controls_.Scale(top)});
+  // A window made where it belongs is not moved again.
+  RECT now;
+  if (GetWindowRect(window_, &now) && EqualRect(&now, &bounds)) return;
+  SetWindowPos(window_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+               bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WinMainView::CloseWindow() { PostMessageW(window_, WM_CLOSE, 0, 0); }

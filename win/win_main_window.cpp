@@ -7,6 +7,7 @@
 
 #include "win/key_drawing.h"
 #include "win/number_edits.h"
+#include "win/screen_place.h"
 #include "win/utf.h"
 
 namespace {
@@ -14,6 +15,22 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"UndracalcBase";
 constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
+
+// The window's outer rectangle at the system's DPI on the monitor of its
+// described place.
+RECT StartBounds(const DescribedControl& base) {
+  int menuHeight = 0;
+  for (const DescribedControl& control : DescribedControls()) {
+    if (control.kind == ControlKind::MenuBar) menuHeight = control.height;
+  }
+  const UINT dpi = GetDpiForSystem();
+  const auto scale = [dpi](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
+  const POINT wished = {scale(base.left), scale(base.top)};
+  return OuterBounds(MonitorFromPoint(wished, MONITOR_DEFAULTTOPRIMARY), dpi, kWindowStyle,
+                     kWindowExStyle, {scale(base.width), scale(base.height - menuHeight)}, wished);
+}
 
 bool IsOurs(HWND window, HWND hwnd) { return hwnd == window || IsChild(window, hwnd); }
 
@@ -40,10 +57,13 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) {
                                                       GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   RegisterClassExW(&windowClass);
 
+  // The window is made where the description puts it, at the DPI it will
+  // most likely have, so that placing it at its own DPI rarely moves it.
   const DescribedControl& base = DescribedControls().front();
-  hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(base.caption).c_str(),
-                          kWindowStyle, base.left, base.top, base.width, base.height, nullptr,
-                          nullptr, instance, this);
+  const RECT bounds = StartBounds(base);
+  hwnd_ = CreateWindowExW(kWindowExStyle, kWindowClass, Wide(base.caption).c_str(), kWindowStyle,
+                          bounds.left, bounds.top, bounds.right - bounds.left,
+                          bounds.bottom - bounds.top, nullptr, nullptr, instance, this);
   controls_ = std::make_unique<WindowControls>(hwnd_, pictures_);
   view_ = std::make_unique<WinMainView>(hwnd_, *controls_);
   GuardNumberEdits(*controls_);

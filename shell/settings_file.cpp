@@ -3,18 +3,31 @@
 // unit of angle. The file is opened and closed inside one operation, through
 // the C library's files: a C++ file stream would set up the C++ locales at
 // start, a few hundred kilobytes of the program's memory for eight bytes.
+// Its name is looked at, linked and moved through the system's own calls:
+// std::filesystem brings the C++ library's streams and locales into the
+// Windows program as well, 0.7 MB of its code.
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX  // std::numeric_limits' min and max, not the macros
+#endif
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "core/tbase.h"
 #include "functions/angle_units.h"
@@ -48,14 +61,58 @@ double Decode(const Record& bytes) {
   return std::bit_cast<double>(bits);
 }
 
+// A name in the folder: taken by anything, by a link to something (or to
+// nothing, for a link whose end is gone).
+bool Taken(const std::string& name) {
+#ifdef _WIN32
+  return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+#else
+  struct stat info {};
+  return lstat(name.c_str(), &info) == 0;
+#endif
+}
+
+// Something is there, or nothing can tell whether it is (a folder that may
+// not be looked into): only a plain "not there" is false.
+bool ThereOrUnknown(const std::string& name) {
+#ifdef _WIN32
+  if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+  const DWORD error = GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+#else
+  struct stat info {};
+  return stat(name.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+#endif
+}
+
+// A symbolic link the user put in place of the file. Windows' links are
+// left as Windows' own file calls see them: as the file they lead to.
+bool IsLink(const std::string& name) {
+#ifdef _WIN32
+  (void)name;
+  return false;
+#else
+  struct stat info {};
+  return lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+#endif
+}
+
+// A second name for a file; never replaces what is there.
+bool HardLink(const std::string& existing, const std::string& name) {
+#ifdef _WIN32
+  return CreateHardLinkA(name.c_str(), existing.c_str(), nullptr) != 0;
+#else
+  return link(existing.c_str(), name.c_str()) == 0;
+#endif
+}
+
 // An open file, closed when it goes out of scope; Close reports whether all
 // that was written reached the file.
 class File {
  public:
   // MODE as fopen's: "rb" reads and "r+b" also writes an existing file, "w+b"
   // creates or empties one.
-  File(const std::filesystem::path& path, const char* mode)
-      : file_(std::fopen(path.string().c_str(), mode)) {}
+  File(const std::string& path, const char* mode) : file_(std::fopen(path.c_str(), mode)) {}
   File(const File&) = delete;
   File& operator=(const File&) = delete;
   ~File() { Close(); }
@@ -102,7 +159,7 @@ std::optional<std::int32_t> RoundSetting(double stored) {
 }
 
 // A name beside the settings file that no other start is using.
-std::filesystem::path DraftName() {
+std::string DraftName() {
   std::uint64_t bits =
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   try {
@@ -120,11 +177,9 @@ std::filesystem::path DraftName() {
 
 void TBase::LoadSettings() {
   State.SettingsFile = kFileName;
-  std::error_code error;
   // A file that cannot even be looked at is not created over: reading it
   // reports the failure.
-  const bool exists = std::filesystem::exists(State.SettingsFile, error) || error;
-  if (exists) {
+  if (ThereOrUnknown(State.SettingsFile)) {
     ReadSettings();
   } else {
     CreateSettings();
@@ -137,15 +192,13 @@ void TBase::LoadSettings() {
 // and is read as it is. A link the user made in place of the file is created
 // through, in place.
 void TBase::CreateSettings() {
-  namespace fs = std::filesystem;
-  std::error_code ignored;
-  const bool throughLink = fs::is_symlink(State.SettingsFile, ignored);
-  const fs::path written = throughLink ? fs::path(State.SettingsFile) : DraftName();
+  const bool throughLink = IsLink(State.SettingsFile);
+  const std::string written = throughLink ? State.SettingsFile : DraftName();
 
   File file(written, "w+b");
   const auto fail = [&] {
     file.Close();
-    if (!throughLink) fs::remove(written, ignored);
+    if (!throughLink) std::remove(written.c_str());
     UseDefaultSettings();
     View.ShowMessage(kSettingsMessage);
   };
@@ -161,21 +214,17 @@ void TBase::CreateSettings() {
   if (!file.Close()) return fail();
   if (throughLink) return;
 
-  std::error_code linkError;
-  fs::create_hard_link(written, State.SettingsFile, linkError);
-  if (!linkError) {
-    fs::remove(written, ignored);
+  if (HardLink(written, State.SettingsFile)) {
+    std::remove(written.c_str());
     return;
   }
-  if (fs::exists(fs::symlink_status(State.SettingsFile, ignored))) {
-    fs::remove(written, ignored);
+  if (Taken(State.SettingsFile)) {
+    std::remove(written.c_str());
     return ReadSettings();
   }
   // A file system without hard links: the draft itself is moved into place.
-  std::error_code moveError;
-  fs::rename(written, State.SettingsFile, moveError);
-  if (moveError) {
-    fs::remove(written, ignored);
+  if (std::rename(written.c_str(), State.SettingsFile.c_str()) != 0) {
+    std::remove(written.c_str());
     View.ShowMessage(kSettingsMessage);
   }
 }

@@ -3,13 +3,11 @@
 
 #include "app/after_first_paint.h"
 #include "app/main_window.h"
-#include "app/qt_texts.h"
 #include "shell/process_rules.h"
 
 int main(int argc, char** argv) {
   ApplyProcessRules();
   QApplication application(argc, argv);
-  const auto russianQtTexts = InstallRussianQtTexts();
   QGuiApplication::setDesktopFileName(QStringLiteral("undracalc"));
   MainWindow base;
   // The window system is given the program icon at several sizes; that can

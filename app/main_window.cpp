@@ -19,6 +19,7 @@
 #include "app/number_edits.h"
 #include "app/qt_main_view.h"
 #include "app/qt_text.h"
+#include "app/qt_texts.h"
 #include "app/window_description.h"
 #include "app/window_fonts.h"
 #include "core/tbase.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(QWidget* parent)
   bindings_ = std::make_unique<WindowBindings>(
       *calculator_,
       [this](std::string_view text) {
+        UseRussianQtTexts();
         QMessageBox::critical(this, windowTitle(), ToQString(text));
       },
       [&controls](std::string_view name) { return Named(controls, name) != nullptr; });
@@ -97,6 +99,7 @@ MainWindow::MainWindow(QWidget* parent)
 
   bindings_->Create();
   for (const std::string& problem : BindingProblems()) qWarning("%s", problem.c_str());
+  InstallRussianQtTextsWhenAsked();
 }
 
 MainWindow::~MainWindow() = default;

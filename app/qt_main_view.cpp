@@ -15,6 +15,7 @@
 #include "app/accessible_keys.h"
 #include "app/number_edits.h"
 #include "app/qt_text.h"
+#include "app/qt_texts.h"
 #include "app/screen_place.h"
 
 namespace {
@@ -104,6 +105,7 @@ void QtMainView::ShowMessage(std::string_view text) {
   // The calculator separates the lines of a message by a carriage return.
   QString lines = ToQString(text);
   lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  UseRussianQtTexts();
   QMessageBox box(QMessageBox::NoIcon, window_.windowTitle(), lines, QMessageBox::Ok, &window_);
   box.setTextFormat(Qt::PlainText);
   // A message is a window of its own: it takes the window's font explicitly.

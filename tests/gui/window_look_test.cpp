@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -14,6 +16,8 @@
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 #include <string>
@@ -210,6 +214,28 @@ TEST(QtTexts, TheEditsContextMenusAreRussian) {
   memo.setReadOnly(true);
   const std::unique_ptr<QMenu> memoMenu(memo.createStandardContextMenu());
   EXPECT_TRUE(ItemsOf(*memoMenu).contains(QStringLiteral("Выделить всё")));
+}
+
+// The window installs Qt's Russian texts only when first needed: the first
+// context menu already has them.
+TEST_F(WindowLookTest, TheFirstContextMenuOfTheDisplayIsRussian) {
+  Open();
+  auto* display = Find<QLineEdit>(QStringLiteral("EditIndication"));
+  QStringList items;
+  const auto readMenu = [&items] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      items = ItemsOf(*menu);
+      menu->close();
+    }
+  };
+  // Whether the menu pops up or runs a loop of its own, it is read once open.
+  QTimer::singleShot(0, readMenu);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          display->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(display, &event);
+  readMenu();
+  QTest::qWait(10);
+  EXPECT_TRUE(items.contains(QStringLiteral("Копировать"))) << items.join(", ").toStdString();
 }
 
 }  // namespace

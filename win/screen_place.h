@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+// Design pixels (96 dots per inch) at a DPI.
+inline int ScaleToDpi(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
+
 // The outer rectangle, at a DPI, of a window of the given styles with a menu
 // bar and a client area of client.cx × client.cy pixels below it, at the
 // place wished: there, or as far left and up as it must be to lie whole in

@@ -21,15 +21,12 @@ constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 // The window's outer rectangle at the system's DPI on the monitor of its
 // described place.
 RECT StartBounds(const DescribedControl& base) {
-  int menuHeight = 0;
-  for (const DescribedControl& control : DescribedControls()) {
-    if (control.kind == ControlKind::MenuBar) menuHeight = control.height;
-  }
   const UINT dpi = GetDpiForSystem();
-  const auto scale = [dpi](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
+  const auto scale = [dpi](int pixels) { return ScaleToDpi(pixels, dpi); };
   const POINT wished = {scale(base.left), scale(base.top)};
-  return OuterBounds(MonitorFromPoint(wished, MONITOR_DEFAULTTOPRIMARY), dpi, kWindowStyle,
-                     kWindowExStyle, {scale(base.width), scale(base.height - menuHeight)}, wished);
+  return OuterBounds(
+      MonitorFromPoint(wished, MONITOR_DEFAULTTOPRIMARY), dpi, kWindowStyle, kWindowExStyle,
+      {scale(base.width), scale(base.height - WindowControls::DescribedMenuHeight())}, wished);
 }
 
 bool IsOurs(HWND window, HWND hwnd) { return hwnd == window || IsChild(window, hwnd); }

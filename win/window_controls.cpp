@@ -93,7 +93,6 @@ WindowControls::WindowControls(HWND window, Pictures& pictures)
     if (parent != nullptr && control.fontPixelSize == 0)
       control.fontPixelSize = parent->fontPixelSize;
     if (parent != nullptr && control.fontFamily.empty()) control.fontFamily = parent->fontFamily;
-    if (described[i].kind == ControlKind::MenuBar) menuHeight_ = described[i].height;
   }
   // Each control is made at its place, so that only the font is left to
   // give it; a move would cost every control a round of messages.
@@ -121,6 +120,13 @@ void WindowControls::ServeHintsAndReaders() {
     AddHint(control);
     MakeHeard(control);
   }
+}
+
+int WindowControls::DescribedMenuHeight() {
+  for (const DescribedControl& control : DescribedControls()) {
+    if (control.kind == ControlKind::MenuBar) return control.height;
+  }
+  return 0;
 }
 
 WindowControls::~WindowControls() {

@@ -15,6 +15,7 @@
 #include "shell/window_bindings.h"
 #include "win/accessible_control.h"
 #include "win/pictures.h"
+#include "win/screen_place.h"
 
 // One control of the window, created from its row of the description.
 struct WinControl {
@@ -49,7 +50,7 @@ class WindowControls {
   WinControl* ByHandle(HWND hwnd);
 
   // Design pixels (96 dots per inch) at the window's DPI.
-  int Scale(int pixels) const { return MulDiv(pixels, static_cast<int>(dpi_), 96); }
+  int Scale(int pixels) const { return ScaleToDpi(pixels, dpi_); }
   UINT Dpi() const { return dpi_; }
   // Places every control and gives it its font anew for a DPI.
   void ApplyDpi(UINT dpi);
@@ -66,7 +67,7 @@ class WindowControls {
   Pictures& PicturesOf() { return pictures_; }
   // The window's row of the description, and the menu bar's height there.
   const DescribedControl& Window() const { return *controls_.front().described; }
-  int DescribedMenuHeight() const { return menuHeight_; }
+  static int DescribedMenuHeight();
 
   // Grows a label to its caption, as a longer caption needs more room.
   void FitLabel(WinControl& label);
@@ -93,7 +94,6 @@ class WindowControls {
   HWND window_;
   Pictures& pictures_;
   UINT dpi_ = 96;
-  int menuHeight_ = 0;
   std::vector<WinControl> controls_;
   std::map<std::string, std::size_t, std::less<>> byName_;
   std::map<std::pair<std::string, int>, HFONT> fonts_;

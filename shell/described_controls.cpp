@@ -7,6 +7,16 @@ const DescribedControl* FindDescribedControl(std::string_view name) {
   return nullptr;
 }
 
+const DescribedControl* PageOf(std::string_view name) {
+  const DescribedControl* control = FindDescribedControl(name);
+  if (control == nullptr) return nullptr;
+  for (const DescribedControl* parent = FindDescribedControl(control->parent); parent != nullptr;
+       parent = FindDescribedControl(parent->parent)) {
+    if (parent->kind == ControlKind::Page) return parent;
+  }
+  return nullptr;
+}
+
 std::optional<std::string_view> DescribedCaption(std::string_view control) {
   const DescribedControl* described = FindDescribedControl(control);
   if (described == nullptr || !HasCaption(described->kind)) return std::nullopt;

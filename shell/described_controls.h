@@ -79,6 +79,11 @@ std::span<const DescribedControl> DescribedControls();
 // The row of the control of this name, or null.
 const DescribedControl* FindDescribedControl(std::string_view name);
 
+// The page that holds the control, directly or in a panel of its own; null
+// for a control on no page, for a page itself and for an unknown name. A
+// window builds a page's controls when that page is first shown.
+const DescribedControl* PageOf(std::string_view name);
+
 // Whether a control of this kind shows a caption that the window's labels,
 // keys and menus are compared by.
 constexpr bool HasCaption(ControlKind kind) {

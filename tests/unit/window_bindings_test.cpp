@@ -128,4 +128,27 @@ TEST(ControlList, AgreesWithTheDescription) {
   EXPECT_EQ(ControlByName("BitBtn2"), std::nullopt);
 }
 
+// A page holds its own controls and those of its panels; the rest of the
+// window lies on no page.
+TEST(DescribedPages, EachControlIsOnThePageThatHoldsIt) {
+  const struct {
+    std::string_view control;
+    std::string_view page;  // empty: on no page
+  } cases[] = {
+      {"BitBtnSin", "TabSheetGeometry"},
+      {"BitBtnQuadratic", "TabSheetEquation"},
+      {"Panel1", "TabSheetProgression"},
+      {"SpinEditnGeometricSeries", "TabSheetProgression"},
+      {"TabSheetAlgebra", ""},
+      {"PageControl", ""},
+      {"EditIndication", ""},
+      {"BitBtn1", ""},
+      {"NoSuchControl", ""},
+  };
+  for (const auto& [control, page] : cases) {
+    const DescribedControl* found = PageOf(control);
+    EXPECT_EQ(found != nullptr ? found->name : std::string_view(), page) << control;
+  }
+}
+
 }  // namespace

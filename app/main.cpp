@@ -1,6 +1,10 @@
 // УндраКалькулятор: creates the window Base and runs until it is closed.
 #include <QApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/after_first_paint.h"
 #include "app/main_window.h"
 #include "shell/process_rules.h"
@@ -17,6 +21,12 @@ int main(int argc, char** argv) {
   AfterFirstPaint(base, [&base, icon] {
     base.setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
+#ifdef __GLIBC__
+    // What the start freed (the font set-up's and the icon's conversions
+    // for the window system) goes back to the system rather than waiting in
+    // the heap for allocations a calculator never makes.
+    malloc_trim(0);
+#endif
   });
   base.show();
   return QApplication::exec();

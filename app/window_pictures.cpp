@@ -25,8 +25,14 @@ namespace {
 
 constexpr char kPictureProperty[] = "picture";
 
+// Keys and menu items draw their pictures at every repaint: those drawings,
+// 48 × 48 at most (24 at ratio 2), are kept once read. Larger ones are the
+// program icon's, which a window hands to the window system once: kept, its
+// 64 and 128 pixel drawings would hold 80 kB for the program's whole life.
+constexpr int kLargestKeptDrawing = 48;
+
 // One drawing of a picture: its size and, once it has been drawn, its
-// pixels.
+// pixels if they are kept.
 struct Drawing {
   QSize size;
   QString resource;
@@ -69,8 +75,14 @@ class StoredPictureEngine : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
     Drawing* drawing = Best(size);
     if (drawing == nullptr) return {};
-    if (drawing->pixmap.isNull()) drawing->pixmap = Read(*drawing);
     QPixmap shown = drawing->pixmap;
+    if (shown.isNull()) {
+      shown = Read(*drawing);
+      if (drawing->size.width() <= kLargestKeptDrawing &&
+          drawing->size.height() <= kLargestKeptDrawing) {
+        drawing->pixmap = shown;
+      }
+    }
     if (shown.width() > size.width() || shown.height() > size.height()) {
       shown = shown.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }

@@ -55,6 +55,9 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
   return static_cast<char32_t>(text.front());
 }
 
+// The solve key, too small for its picture and its caption together.
+constexpr std::string_view kPictureAloneKey = "BitBtnQuadratic";
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -70,13 +73,15 @@ MainWindow::MainWindow(QWidget* parent)
   tabs->setFocusPolicy(Qt::ClickFocus);
   for (QWidget* arrow : tabs->findChildren<QWidget*>()) arrow->setFocusPolicy(Qt::NoFocus);
   FitTabCaptions(*tabs);
-  ShowPictureAlone(*ui_->BitBtnQuadratic);
+  latePages_ =
+      std::make_unique<LatePages>(*ui_->PageControl, [this](QWidget& page) { PageFilled(page); });
 
   GuardNumberEdits(*this);
   // The controls found in one walk over the window, rather than one walk for
   // each name.
   const ControlsByName controls = FindControls(*this);
-  view_ = std::make_unique<QtMainView>(*this, controls);
+  view_ = std::make_unique<QtMainView>(
+      *this, controls, [this](Control control) { latePages_->FillPageOf(ControlName(control)); });
   calculator_ = std::make_unique<TBase>(*view_);
   bindings_ = std::make_unique<WindowBindings>(
       *calculator_,
@@ -84,7 +89,9 @@ MainWindow::MainWindow(QWidget* parent)
         UseRussianQtTexts();
         QMessageBox::critical(this, windowTitle(), ToQString(text));
       },
-      [&controls](std::string_view name) { return Named(controls, name) != nullptr; });
+      [this, &controls](std::string_view name) {
+        return Named(controls, name) != nullptr || latePages_->Waits(name);
+      });
   ConnectClicks(controls);
 
   // The memory key reacts when a mouse button goes down on it.
@@ -113,6 +120,17 @@ void MainWindow::ConnectClicks(const ControlsByName& controls) {
     } else if (auto* item = qobject_cast<QAction*>(control)) {
       connect(item, &QAction::triggered, this, click);
     }
+  }
+}
+
+void MainWindow::PageFilled(QWidget& page) {
+  UseKeyAccessibility(page);
+  GuardNumberEdits(page);
+  const ControlsByName controls = FindControls(page);
+  view_->AddControls(controls);
+  ConnectClicks(controls);
+  if (auto* key = qobject_cast<QAbstractButton*>(Named(controls, kPictureAloneKey))) {
+    ShowPictureAlone(*key);
   }
 }
 

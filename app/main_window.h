@@ -3,8 +3,10 @@
 #include <QMainWindow>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/late_pages.h"
 #include "app/qt_main_view.h"
 #include "shell/window_bindings.h"
 
@@ -29,6 +31,11 @@ class MainWindow : public QMainWindow {
   // complete window.
   const std::vector<std::string>& BindingProblems() const { return bindings_->Problems(); }
 
+  // The pages not shown at start are filled with their controls when first
+  // shown or asked for; these fill them at once.
+  void FillPageOf(std::string_view control) { latePages_->FillPageOf(control); }
+  void FillAllPages() { latePages_->FillAll(); }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -36,6 +43,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void ConnectClicks(const ControlsByName& controls);
+  // Binds the controls of a page filled after start as those of the window.
+  void PageFilled(QWidget& page);
   bool PreviewKey(QObject* receiver, const QKeyEvent& event);
   void MemoryKeyDown(const QMouseEvent& event);
 
@@ -44,4 +53,6 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<TBase> calculator_;
   std::unique_ptr<WindowBindings> bindings_;
   QWidget* memoryKey_ = nullptr;
+  // Last, so that it goes first: no page is filled while the window goes.
+  std::unique_ptr<LatePages> latePages_;
 };

@@ -1,8 +1,8 @@
 #include "app/number_edits.h"
 
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QValidator>
+#include <QWidget>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -42,7 +42,7 @@ class NumberEditValidator : public QValidator {
 
 }  // namespace
 
-void GuardNumberEdits(QMainWindow& window) {
+void GuardNumberEdits(QWidget& window) {
   for (const Control control : kNumberEdits) {
     auto* edit = window.findChild<QLineEdit*>(ToQString(ControlName(control)));
     if (edit != nullptr) edit->setValidator(new NumberEditValidator(*edit));

@@ -3,11 +3,11 @@
 #include <QString>
 
 class QLineEdit;
-class QMainWindow;
+class QWidget;
 
 // The display and the edits of the problem pages refuse what cannot be part
 // of a number, whether it is typed, pasted or dropped into them.
-void GuardNumberEdits(QMainWindow& window);
+void GuardNumberEdits(QWidget& window);
 
 // Sets the calculator's own text into an edit, unchecked.
 void SetCalculatorText(QLineEdit& edit, const QString& text);

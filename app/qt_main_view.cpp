@@ -11,12 +11,14 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <algorithm>
+#include <utility>
 
 #include "app/accessible_keys.h"
 #include "app/number_edits.h"
 #include "app/qt_text.h"
 #include "app/qt_texts.h"
 #include "app/screen_place.h"
+#include "shell/described_controls.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
 }  // namespace
 
-ControlsByName FindControls(const QMainWindow& window) {
+ControlsByName FindControls(const QWidget& window) {
   ControlsByName controls;
   for (QObject* control : window.findChildren<QObject*>()) {
     const bool widget = control->isWidgetType();
@@ -40,10 +42,10 @@ QObject* Named(const ControlsByName& controls, std::string_view name) {
   return controls.value(ToQString(name), nullptr);
 }
 
-QtMainView::QtMainView(QMainWindow& window, const ControlsByName& controls) : window_(window) {
-  for (std::size_t i = 0; i < kControlCount; ++i) {
-    controls_[i] = Named(controls, ControlName(static_cast<Control>(i)));
-  }
+QtMainView::QtMainView(QMainWindow& window, const ControlsByName& controls,
+                       std::function<void(Control)> fillPageOf)
+    : window_(window), fillPageOf_(std::move(fillPageOf)) {
+  AddControls(controls);
 
   // A key whose description hides its picture ("glyphShowMode" never) shows
   // its caption only until the picture is asked for.
@@ -59,7 +61,17 @@ QtMainView::QtMainView(QMainWindow& window, const ControlsByName& controls) : wi
   }
 }
 
-QObject* QtMainView::Object(Control control) const { return controls_[Index(control)]; }
+void QtMainView::AddControls(const ControlsByName& controls) {
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    if (controls_[i] == nullptr)
+      controls_[i] = Named(controls, ControlName(static_cast<Control>(i)));
+  }
+}
+
+QObject* QtMainView::Object(Control control) const {
+  if (controls_[Index(control)] == nullptr && fillPageOf_) fillPageOf_(control);
+  return controls_[Index(control)];
+}
 
 QWidget* QtMainView::Widget(Control control) const {
   return qobject_cast<QWidget*>(Object(control));
@@ -140,11 +152,16 @@ void QtMainView::SetInversePictureVisible(Control key, bool visible) {
 }
 
 void QtMainView::SetRightToLeft(Control key) {
+  const DescribedControl* described = FindDescribedControl(ControlName(key));
+  if (Built(key) == nullptr && described != nullptr &&
+      (described->flags & control_flags::kRightToLeft) != 0) {
+    return;
+  }
   if (QWidget* widget = Widget(key)) widget->setLayoutDirection(Qt::RightToLeft);
 }
 
 bool QtMainView::HasFocus(Control control) const {
-  const QWidget* widget = Widget(control);
+  const auto* widget = qobject_cast<const QWidget*>(Built(control));
   return widget != nullptr && widget->hasFocus();
 }
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "core/main_view.h"
 
@@ -19,9 +20,20 @@ class QWidget;
 // It draws nothing of its own: every operation sets a property of a control
 // that the window description created. The operations skip a missing
 // control (the window's bindings report it).
+//
+// A control on a page not yet filled (app/late_pages.h) is built the moment
+// an operation needs it: FILL_PAGE_OF fills the control's page, and the
+// window hands the page's controls to AddControls. Two questions are
+// answered without building: a control not yet built has not the focus,
+// and a key that its description already reads right to left needs no
+// change of direction.
 class QtMainView : public MainView {
  public:
-  QtMainView(QMainWindow& window, const QHash<QString, QObject*>& controls);
+  QtMainView(QMainWindow& window, const QHash<QString, QObject*>& controls,
+             std::function<void(Control)> fillPageOf = {});
+
+  // Controls built after the view was made.
+  void AddControls(const QHash<QString, QObject*>& controls);
 
   std::string EditText(Control edit) const override;
   void SetEditText(Control edit, std::string_view text) override;
@@ -41,13 +53,17 @@ class QtMainView : public MainView {
   void CloseWindow() override;
 
  private:
+  // The control, its page filled first if need be.
   QObject* Object(Control control) const;
+  // The control if it has been built.
+  QObject* Built(Control control) const { return controls_[static_cast<std::size_t>(control)]; }
   QWidget* Widget(Control control) const;
   QLineEdit* Edit(Control control) const;
   QAbstractButton* Key(Control control) const;
 
   QMainWindow& window_;
   std::array<QObject*, kControlCount> controls_{};
+  std::function<void(Control)> fillPageOf_;
   // The inverse pictures of the twelve keys of the page "Геометрия", kept
   // here while the keys show their captions only.
   std::array<QIcon, kInverseKeys.size()> inversePictures_;
@@ -56,10 +72,10 @@ class QtMainView : public MainView {
   std::array<QString, kInverseKeys.size()> inverseNames_;
 };
 
-// The window's controls by object name, its widgets and its menu items
-// (actions), found in one walk over the window; a widget before an item of
+// The controls in a window or a page by object name, its widgets and its
+// menu items (actions), found in one walk over it; a widget before an item of
 // the same name.
 using ControlsByName = QHash<QString, QObject*>;
-ControlsByName FindControls(const QMainWindow& window);
+ControlsByName FindControls(const QWidget& window);
 // The control of a name, or null.
 QObject* Named(const ControlsByName& controls, std::string_view name);

@@ -6,24 +6,26 @@
 
 #include "app/window_fonts.h"
 #include "app/window_pictures.h"
+#include "ui_late_pages.h"
 #include "ui_main_window.h"
 
 namespace {
 
 // While it lives, gives each control the font and the picture of its
-// described properties as they are set. Only the window is built meanwhile.
-// Its pages are built apart and added to it at the end: until then the
-// window's font stands in for the application's, so that their edits are
-// not laid out in a font that nothing shows.
+// described properties as they are set. Only the window, or one of its
+// pages, is built meanwhile. The window's pages are built apart and added to
+// it at the end: until then the window's font stands in for the
+// application's, so that their edits are not laid out in a font that
+// nothing shows. A page filled later lies in the window already.
 class DescribedProperties : public QObject {
  public:
-  explicit DescribedProperties(QMainWindow& window)
+  explicit DescribedProperties(QMainWindow* window)
       : window_(window), applicationFont_(QApplication::font()) {
     qApp->installEventFilter(this);
   }
   ~DescribedProperties() override {
     qApp->removeEventFilter(this);
-    QApplication::setFont(applicationFont_);
+    if (window_ != nullptr) QApplication::setFont(applicationFont_);
   }
 
  protected:
@@ -32,7 +34,7 @@ class DescribedProperties : public QObject {
     const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
     if (name == "fontPixelSize" || name == "fontFamily") {
       if (auto* control = qobject_cast<QWidget*>(watched)) ApplyDescribedFont(*control);
-      if (watched == &window_) QApplication::setFont(window_.font());
+      if (window_ != nullptr && watched == window_) QApplication::setFont(window_->font());
     } else if (name == "picture") {
       ApplyDescribedPicture(*watched);
     }
@@ -40,7 +42,7 @@ class DescribedProperties : public QObject {
   }
 
  private:
-  QMainWindow& window_;
+  QMainWindow* window_;
   const QFont applicationFont_;
 };
 
@@ -48,15 +50,25 @@ class DescribedProperties : public QObject {
 
 void SetUpDescribed(QMainWindow& window, const std::function<void()>& setUp) {
   {
-    const DescribedProperties properties(window);
+    const DescribedProperties properties(&window);
     setUp();
   }
   ShareWindowFont(window);
 }
 
+void SetUpDescribedPage(const std::function<void()>& setUp) {
+  const DescribedProperties properties(nullptr);
+  setUp();
+}
+
 void SetUpDescription(QMainWindow& window) {
-  // The generated class only holds pointers to the controls it creates,
+  // The generated classes only hold pointers to the controls they create,
   // which the window owns.
   Ui::MainWindow ui;
   SetUpDescribed(window, [&] { ui.setupUi(&window); });
+  for (const LatePage& late : kLatePages) {
+    if (auto* page = window.findChild<QWidget*>(QString::fromUtf8(late.name))) {
+      SetUpDescribedPage([&] { late.build(*page); });
+    }
+  }
 }

@@ -11,7 +11,12 @@ class QMainWindow;
 // children nor text.
 void SetUpDescribed(QMainWindow& window, const std::function<void()>& setUp);
 
-// The same with a generated class of its own: the controls, menus, fonts and
-// pictures as they stand before start-up changes anything. The window tests
-// check the description through it.
+// The same for the controls of a page filled after the window was built
+// (app/late_pages.h), by SET_UP, the page's generated setupUi.
+void SetUpDescribedPage(const std::function<void()>& setUp);
+
+// The whole description with generated classes of its own, every page
+// filled: the controls, menus, fonts and pictures as they stand before
+// start-up changes anything. The window tests check the description through
+// it.
 void SetUpDescription(QMainWindow& window);

@@ -70,6 +70,7 @@ class AccessibilityTest : public WindowTest {
   // Every key and every field the window shows, whatever its page: 63 keys,
   // the display, the history, seven edits and two spin edits.
   void ExpectEveryKeyAndFieldNamed() {
+    Window().FillAllPages();
     int keys = 0;
     int fields = 0;
     for (QWidget* control : Window().findChildren<QWidget*>()) {

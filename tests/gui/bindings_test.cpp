@@ -171,6 +171,7 @@ class BindingTest : public WindowTest {
 TEST_F(BindingTest, EveryHandlerHasOneControlAndEveryCommandAHandler) {
   Open();
   EXPECT_TRUE(Window().BindingProblems().empty()) << Window().BindingProblems().front();
+  Window().FillAllPages();
   for (const HandlerEntry& entry : HandlerTable()) {
     if (entry.name == "FormResize") continue;
     const std::string handler(entry.name);

@@ -37,9 +37,11 @@ class WindowTest : public ::testing::Test {
   MainWindow& Open();
   MainWindow& Window() { return *window_; }
 
-  // A control of the window by its object name; fails the test when absent.
+  // A control of the window by its object name, its page filled first if
+  // it is one not shown yet; fails the test when absent.
   template <typename T = QWidget>
   T* Find(const QString& name) {
+    window_->FillPageOf(name.toStdString());
     T* found = window_->findChild<T*>(name);
     if (found == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
     return found;

@@ -73,6 +73,7 @@ QImage Drawing(const QString& name, int pixels) {
 TEST_F(WindowLookTest, PicturesAreTheirDrawingsOnOrdinaryAndDenseScreens) {
   Open();
   Click(QStringLiteral("BitBtnShift"));  // the inverse functions' keys show theirs
+  Window().FillAllPages();
   int pictures = 0;
   const auto expectDrawn = [&](const QObject& control, const QIcon& icon, QSize size) {
     const QString name = control.property("picture").toString();

@@ -103,10 +103,13 @@ class SoakTest : public WindowTest {
   }
 
   void Collect() {
+    // A page gets its controls when it is first shown: each is shown once,
+    // ending on the first, before they are gathered.
+    pages_ = Find<QTabWidget>(QStringLiteral("PageControl"));
+    for (int page = pages_->count() - 1; page >= 0; --page) pages_->setCurrentIndex(page);
     keys_ = Window().findChildren<QPushButton*>();
     edits_ = Window().findChildren<QLineEdit*>();
     spins_ = Window().findChildren<QSpinBox*>();
-    pages_ = Find<QTabWidget>(QStringLiteral("PageControl"));
     memo_ = Find<QPlainTextEdit>(QStringLiteral("MemoCalculus"));
     for (QAction* item : Window().findChildren<QAction*>()) {
       if (!item->objectName().isEmpty() && item->menu() == nullptr) items_ << item;

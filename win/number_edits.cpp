@@ -57,11 +57,12 @@ LRESULT CALLBACK NumberEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-void GuardNumberEdits(WindowControls& controls) {
-  for (const Control control : kNumberEdits) {
-    const WinControl* edit = controls.Find(ControlName(control));
-    if (edit != nullptr && edit->hwnd != nullptr) {
-      SetWindowSubclass(edit->hwnd, NumberEditProc, kNumberEditSubclass, 0);
+void GuardIfNumberEdit(const WinControl& control) {
+  if (control.hwnd == nullptr || control.described->kind != ControlKind::Edit) return;
+  for (const Control edit : kNumberEdits) {
+    if (ControlName(edit) == control.described->name) {
+      SetWindowSubclass(control.hwnd, NumberEditProc, kNumberEditSubclass, 0);
+      return;
     }
   }
 }

@@ -148,6 +148,12 @@ void WinMainView::SetInversePictureVisible(Control key, bool visible) {
 }
 
 void WinMainView::SetRightToLeft(Control key) {
+  // A key not made yet whose description puts it right to left already is
+  // drawn so when it is made: its page need not be built for it.
+  if (const WinControl* known = Known(key);
+      known != nullptr && known->hwnd == nullptr && known->rightToLeft) {
+    return;
+  }
   if (WinControl* target = Of(key); target != nullptr && target->hwnd != nullptr) {
     target->rightToLeft = true;
     InvalidateRect(target->hwnd, nullptr, TRUE);
@@ -155,7 +161,9 @@ void WinMainView::SetRightToLeft(Control key) {
 }
 
 bool WinMainView::HasFocus(Control control) const {
-  const WinControl* target = Of(control);
+  // A control not made yet cannot have the focus: asking (as every typed
+  // character does) builds no page.
+  const WinControl* target = Known(control);
   return target != nullptr && target->hwnd != nullptr && GetFocus() == target->hwnd;
 }
 

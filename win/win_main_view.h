@@ -8,7 +8,9 @@
 #include "win/window_controls.h"
 
 // MainView over the window's own controls, found by their names in the
-// description. Operations on a control the window lacks do nothing.
+// description. Operations on a control the window lacks do nothing; a
+// control of a page not yet built is made, with its page, before it is set
+// or read.
 class WinMainView : public MainView {
  public:
   WinMainView(HWND window, WindowControls& controls);
@@ -31,7 +33,15 @@ class WinMainView : public MainView {
   void CloseWindow() override;
 
  private:
-  WinControl* Of(Control control) const { return controls_of_[static_cast<std::size_t>(control)]; }
+  // The control, made first if its page is not built yet.
+  WinControl* Of(Control control) const {
+    WinControl* found = Known(control);
+    return found == nullptr ? nullptr : &controls_.Built(*found);
+  }
+  // The control as it is, perhaps not made yet.
+  WinControl* Known(Control control) const {
+    return controls_of_[static_cast<std::size_t>(control)];
+  }
 
   HWND window_;
   WindowControls& controls_;

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "win/key_drawing.h"
-#include "win/number_edits.h"
 #include "win/screen_place.h"
 #include "win/utf.h"
 
@@ -63,7 +62,6 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) {
                           bounds.bottom - bounds.top, nullptr, nullptr, instance, this);
   controls_ = std::make_unique<WindowControls>(hwnd_, pictures_);
   view_ = std::make_unique<WinMainView>(hwnd_, *controls_);
-  GuardNumberEdits(*controls_);
   calculator_ = std::make_unique<TBase>(*view_);
   bindings_ = std::make_unique<WindowBindings>(
       *calculator_,

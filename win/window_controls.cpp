@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "win/number_edits.h"
 #include "win/utf.h"
 
 namespace {
@@ -93,14 +94,48 @@ WindowControls::WindowControls(HWND window, Pictures& pictures)
     if (parent != nullptr && control.fontPixelSize == 0)
       control.fontPixelSize = parent->fontPixelSize;
     if (parent != nullptr && control.fontFamily.empty()) control.fontFamily = parent->fontFamily;
+    if (const DescribedControl* page = PageOf(described[i].name)) control.page = Find(page->name);
+    if ((described[i].flags & kCurrent) != 0) control.pageBuilt = true;
   }
   // Each control is made at its place, so that only the font is left to
-  // give it; a move would cost every control a round of messages.
-  for (WinControl& control : controls_) Create(control);
+  // give it; a move would cost every control a round of messages. The
+  // pages not shown wait: nobody sees their controls in the first second.
+  for (WinControl& control : controls_) {
+    if (control.page == nullptr || control.page->pageBuilt) Create(control);
+  }
   CreateMenus();
   OrderTabStops();
+  // The pages lie above the tab control that frames them.
+  for (const WinControl* page : pages_) {
+    SetWindowPos(page->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
   PlaceAll(/*move=*/false);
+  for (const WinControl& control : controls_) GuardIfNumberEdit(control);
   ShowCurrentPage();
+}
+
+WinControl& WindowControls::Built(WinControl& control) {
+  if (control.page != nullptr) BuildPage(*control.page);
+  return control;
+}
+
+void WindowControls::BuildPage(WinControl& page) {
+  // The one place that decides: a page's controls are made once, when it is
+  // first shown or one of them is first used, at the DPI of that moment and
+  // finished as those made at start are.
+  if (page.pageBuilt) return;
+  page.pageBuilt = true;
+  for (WinControl& control : controls_) {
+    if (control.page != &page) continue;
+    Create(control);
+    Place(control, /*move=*/false);
+    GuardIfNumberEdit(control);
+    if (served_) {
+      AddHint(control);
+      MakeHeard(control);
+    }
+  }
+  OrderTabStops();
 }
 
 void WindowControls::ServeHintsAndReaders() {
@@ -191,7 +226,7 @@ void WindowControls::Create(WinControl& control) {
     case ControlKind::Page:
       control.hwnd =
           make(WS_EX_CONTROLPARENT, kContainerClass, L"", WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
-      pages_.push_back(control.hwnd);
+      pages_.push_back(&control);
       if (pagesControl_ != nullptr) {
         TCITEMW item{};
         item.mask = TCIF_TEXT;
@@ -270,6 +305,7 @@ void WindowControls::AddHint(WinControl& control) {
 void WindowControls::MakeHeard(WinControl& control) {
   const DescribedControl& d = *control.described;
   const bool key = d.kind == ControlKind::Key;
+  if (control.hwnd == nullptr) return;  // heard once its page is built
   if (!key && d.kind != ControlKind::Edit && d.kind != ControlKind::SpinEdit &&
       d.kind != ControlKind::Memo) {
     return;
@@ -356,10 +392,6 @@ void WindowControls::OrderTabStops() {
     }
     lastInParent[parent] = stop->hwnd;
   }
-  // The pages lie above the tab control that frames them.
-  for (const HWND page : pages_) {
-    SetWindowPos(page, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
 }
 
 HFONT WindowControls::FontOf(const WinControl& control) {
@@ -425,8 +457,8 @@ void WindowControls::FitTabs(WinControl& pages) {
   RECT display = area;
   SendMessageW(pages.hwnd, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
   MapWindowPoints(pages.hwnd, window_, reinterpret_cast<POINT*>(&display), 2);
-  for (const HWND page : pages_) {
-    SetWindowPos(page, nullptr, display.left, display.top, display.right - display.left,
+  for (const WinControl* page : pages_) {
+    SetWindowPos(page->hwnd, nullptr, display.left, display.top, display.right - display.left,
                  display.bottom - display.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
@@ -477,8 +509,9 @@ void WindowControls::PlaceAll(bool move) {
 void WindowControls::ShowCurrentPage() {
   if (pagesControl_ == nullptr) return;
   const auto current = static_cast<std::size_t>(SendMessageW(pagesControl_, TCM_GETCURSEL, 0, 0));
+  if (current < pages_.size()) BuildPage(*pages_[current]);
   for (std::size_t i = 0; i < pages_.size(); ++i) {
-    ShowWindow(pages_[i], i == current ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(pages_[i]->hwnd, i == current ? SW_SHOWNA : SW_HIDE);
   }
 }
 

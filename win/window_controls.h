@@ -33,10 +33,16 @@ struct WinControl {
   int fontPixelSize = 0;      // in effect, the parents' when it has none
   std::string fontFamily;
   const ClickBinding* click = nullptr;  // what its click runs
+  // The page that holds it; null for a control on no page and for a page.
+  WinControl* page = nullptr;
+  bool pageBuilt = false;  // a page's: its controls have been made
 };
 
 // Every control of the window description, created as Windows' own controls
-// in the main window, placed and given fonts for the window's DPI.
+// in the main window, placed and given fonts for the window's DPI. The
+// controls of a page not shown at start are made when that page is first
+// shown or first used (Built): the page windows and their tabs are made at
+// start.
 class WindowControls {
  public:
   WindowControls(HWND window, Pictures& pictures);
@@ -45,14 +51,17 @@ class WindowControls {
   ~WindowControls();
 
   std::vector<WinControl>& All() { return controls_; }
+  // The control of this name, made or not yet made; null for none.
   WinControl* Find(std::string_view name);
+  // The control, its page's controls made first if they are not yet.
+  WinControl& Built(WinControl& control);
   WinControl* ByCommand(UINT id);
   WinControl* ByHandle(HWND hwnd);
 
   // Design pixels (96 dots per inch) at the window's DPI.
   int Scale(int pixels) const { return ScaleToDpi(pixels, dpi_); }
   UINT Dpi() const { return dpi_; }
-  // Places every control and gives it its font anew for a DPI.
+  // Places every control made and gives it its font anew for a DPI.
   void ApplyDpi(UINT dpi);
   // Gives the controls their hints and their answers to screen readers;
   // once the window has been shown and painted.
@@ -72,13 +81,15 @@ class WindowControls {
   // Grows a label to its caption, as a longer caption needs more room.
   void FitLabel(WinControl& label);
   int LabelWidth(const WinControl& label);
-  // Shows the page of the tab control's current tab, hides the others.
+  // Shows the page of the tab control's current tab, its controls made
+  // first if it has none yet, and hides the others.
   void ShowCurrentPage();
   // The brush and colours of a label, edit or memo (WM_CTLCOLOR...).
   LRESULT Colours(HDC dc, HWND control);
 
  private:
   void Create(WinControl& control);
+  void BuildPage(WinControl& page);
   void AddHint(WinControl& control);
   void MakeHeard(WinControl& control);
   void CreateMenus();
@@ -103,7 +114,7 @@ class WindowControls {
   bool keyThemeOpened_ = false;
   bool served_ = false;
   HWND pagesControl_ = nullptr;
-  std::vector<HWND> pages_;
+  std::vector<WinControl*> pages_;
 };
 
 // The window class of panels and pages: they hand their controls'

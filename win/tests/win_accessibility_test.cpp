@@ -191,6 +191,9 @@ class WinAccessibilityTest : public WinWindowTest {
 };
 
 TEST_F(WinAccessibilityTest, EveryKeyAndFieldIsNamedAndShiftIsHeard) {
+  // The pages not shown at start are built as a person first shows them,
+  // after the window has begun to answer screen readers.
+  ShowEveryPage();
   ExpectEveryKeyAndFieldHeard(false);
   const HWND shift = Control("BitBtnShift").hwnd;
   EXPECT_EQ(Accessible(shift).State() & STATE_SYSTEM_PRESSED, 0);

@@ -2,12 +2,14 @@
 
 // clang-format off
 #include <windows.h>  // first: the other Windows headers build on it
+#include <commctrl.h>
 // clang-format on
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/support/scratch_folder.h"
 #include "win/utf.h"
@@ -38,10 +40,39 @@ class WinWindowTest : public ::testing::Test {
       if (message.message != WM_QUIT) window_->Deliver(message);
     }
   }
+  // A control; one of a page not built yet is first shown as a person
+  // shows it, by clicking its page's tab.
   WinControl& Control(const char* name) {
     WinControl* found = window_->Controls().Find(name);
     if (found == nullptr) throw std::runtime_error(std::string("no control ") + name);
+    if (found->hwnd == nullptr && found->page != nullptr) ClickTab(*found->page);
     return *found;
+  }
+  // A click on the tab of this page.
+  void ClickTab(const WinControl& page) {
+    const std::vector<WinControl>& all = window_->Controls().All();
+    int tab = 0;
+    for (const WinControl& control : all) {
+      if (&control == &page) break;
+      if (control.described->kind == ControlKind::Page) ++tab;
+    }
+    const HWND tabs = Control("PageControl").hwnd;
+    RECT place{};
+    SendMessageW(tabs, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(&place));
+    const LPARAM at = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    PostMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(tabs, WM_LBUTTONUP, 0, at);
+    Pump();
+  }
+  // Every page shown in turn, by its tab, then the first again.
+  void ShowEveryPage() {
+    const WinControl* first = nullptr;
+    for (const WinControl& control : window_->Controls().All()) {
+      if (control.described->kind != ControlKind::Page) continue;
+      if (first == nullptr) first = &control;
+      ClickTab(control);
+    }
+    if (first != nullptr) ClickTab(*first);
   }
   std::string Display() { return Utf8(WindowText(Control("EditIndication").hwnd)); }
   // A key press as the keyboard makes it: key down, then its character.

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "win/tests/win_window_fixture.h"
 #include "win/utf.h"
@@ -35,6 +37,7 @@ void SetClipboardText(HWND owner, const std::wstring& text) {
 
 TEST_F(WinWindowTest, EveryControlStandsWhereTheDescriptionPutsIt) {
   EXPECT_TRUE(window_->BindingProblems().empty());
+  ShowEveryPage();
   int placed = 0;
   for (const WinControl& control : window_->Controls().All()) {
     const DescribedControl& d = *control.described;
@@ -61,6 +64,7 @@ TEST_F(WinWindowTest, EveryControlStandsWhereTheDescriptionPutsIt) {
 }
 
 TEST_F(WinWindowTest, KeysWithoutCaptionAreReadOutByTheirHint) {
+  ShowEveryPage();
   int pictureOnly = 0;
   for (const WinControl& control : window_->Controls().All()) {
     const DescribedControl& d = *control.described;
@@ -76,8 +80,10 @@ TEST_F(WinWindowTest, KeysWithoutCaptionAreReadOutByTheirHint) {
 }
 
 // The hints join the window once it is shown; every control with a hint
-// has its own, with the described text.
+// has its own, with the described text, once: those of the pages shown
+// later too.
 TEST_F(WinWindowTest, EveryHintIsShownForItsControl) {
+  ShowEveryPage();
   const HWND hints = window_->Controls().Hints();
   ASSERT_NE(hints, nullptr);
   int hinted = 0;
@@ -150,6 +156,125 @@ TEST_F(WinWindowTest, AllFivePagesHaveTheirTabsAndTheFirstIsShown) {
   }
   EXPECT_TRUE(IsWindowVisible(Control("TabSheetGeometry").hwnd));
   EXPECT_FALSE(IsWindowVisible(Control("TabSheetAlgebra").hwnd));
+}
+
+// The four pages not shown at start get their controls when first shown,
+// made as those made at start are.
+TEST_F(WinWindowTest, APageNotShownAtStartIsBuiltWhenFirstShown) {
+  WindowControls& controls = window_->Controls();
+  // Start-up, which sets right to left the keys the description puts so,
+  // and a typed digit, which asks the pages' edits whether they have the
+  // focus, make none of them.
+  window_->View().SetRightToLeft(::Control::BitBtnToSquare);
+  const HWND display = Control("EditIndication").hwnd;
+  SetFocus(display);
+  Type(display, "7");
+  std::vector<WinControl*> late;
+  for (WinControl& control : controls.All()) {
+    const WinControl* page = control.page;
+    if (page == nullptr || (page->described->flags & control_flags::kCurrent) != 0) continue;
+    EXPECT_EQ(control.hwnd, nullptr) << control.described->name;
+    EXPECT_EQ(GetWindow(page->hwnd, GW_CHILD), nullptr);
+    late.push_back(&control);
+  }
+  EXPECT_EQ(late.size(), 49u);
+
+  ShowEveryPage();
+  for (WinControl* control : late) {
+    const DescribedControl& d = *control->described;
+    SCOPED_TRACE(std::string(d.name));
+    ASSERT_NE(control->hwnd, nullptr);
+    EXPECT_TRUE(IsChild(control->page->hwnd, control->hwnd));
+    // A panel holds no text of its own, and keeps no font.
+    if (d.kind != ControlKind::Panel) {
+      EXPECT_EQ(SendMessageW(control->hwnd, WM_GETFONT, 0, 0),
+                reinterpret_cast<LRESULT>(controls.FontOf(*control)));
+    }
+    EXPECT_EQ(controls.ByHandle(control->hwnd), control);
+    EXPECT_EQ(controls.ByCommand(GetDlgCtrlID(control->hwnd)), control);
+    if (d.kind == ControlKind::Label) {
+      RECT place;
+      GetWindowRect(control->hwnd, &place);
+      EXPECT_EQ(place.right - place.left, controls.LabelWidth(*control));
+    }
+    if (d.kind == ControlKind::SpinEdit) {
+      EXPECT_EQ(SendMessageW(control->arrows, UDM_GETBUDDY, 0, 0),
+                reinterpret_cast<LRESULT>(control->hwnd));
+      int low = 0;
+      int high = 0;
+      SendMessageW(control->arrows, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                   reinterpret_cast<LPARAM>(&high));
+      EXPECT_EQ(std::make_pair(low, high), std::make_pair(d.minimum, d.maximum));
+    }
+    // Tab reaches the stops of a panel or page in their described order.
+    if (d.tabOrder >= 0) {
+      HWND before = GetWindow(control->hwnd, GW_HWNDPREV);
+      while (before != nullptr && (GetWindowLongPtrW(before, GWL_STYLE) & WS_TABSTOP) == 0) {
+        before = GetWindow(before, GW_HWNDPREV);
+      }
+      if (before != nullptr) {
+        EXPECT_LT(controls.ByHandle(before)->described->tabOrder, d.tabOrder);
+      }
+    }
+  }
+  EXPECT_TRUE(Control("BitBtnToSquare").rightToLeft);
+  EXPECT_TRUE(Control("BitBtnaxxQuadratic").rightToLeft);
+  EXPECT_FALSE(Control("BitBtnPi").rightToLeft);
+  // The Tab key goes on to the page's next stop.
+  const WinControl& a = Control("EditaxxQuadratic");
+  const WinControl* next = nullptr;
+  for (const WinControl& control : controls.All()) {
+    const int order = control.described->tabOrder;
+    if (control.page == a.page && order > a.described->tabOrder &&
+        (next == nullptr || order < next->described->tabOrder)) {
+      next = &control;
+    }
+  }
+  ASSERT_NE(next, nullptr);
+  SetFocus(a.hwnd);
+  Press(a.hwnd, VK_TAB, L'\t');
+  EXPECT_EQ(GetFocus(), next->hwnd);
+}
+
+// The calculator may set a control of a page not shown yet: the page is
+// built for it, still hidden, and shows what was set.
+TEST_F(WinWindowTest, WhatIsSetOnAPageNotShownYetIsThereWhenItShows) {
+  WindowControls& controls = window_->Controls();
+  window_->View().SetEditText(::Control::EditbxQuadratic, "-3");
+  const WinControl& b = *controls.Find("EditbxQuadratic");
+  ASSERT_NE(b.hwnd, nullptr);
+  EXPECT_FALSE(IsWindowVisible(b.page->hwnd));
+  EXPECT_EQ(controls.Find("BitBtnPi")->hwnd, nullptr);
+  EXPECT_EQ(window_->View().SpinValue(::Control::SpinEditnGeometricSeries), 2);
+  ClickTab(*b.page);
+  EXPECT_TRUE(IsWindowVisible(b.hwnd));
+  EXPECT_EQ(WindowText(b.hwnd), L"-3");
+}
+
+// After a change of DPI, a page first shown is built at the new one.
+TEST_F(WinWindowTest, APageBuiltAfterAChangeOfDpiHasItsPlacesAndFonts) {
+  const HWND window = window_->Handle();
+  RECT outer;
+  GetWindowRect(window, &outer);
+  RECT suggested = {outer.left, outer.top, outer.left + (outer.right - outer.left) * 3 / 2,
+                    outer.top + (outer.bottom - outer.top) * 3 / 2};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  Pump();
+  ASSERT_EQ(window_->Controls().Dpi(), 144u);
+  for (const char* name : {"BitBtnNumber7", "BitBtnPi", "EditA1ArithmeticalProgression"}) {
+    SCOPED_TRACE(name);
+    WinControl& control = Control(name);
+    const DescribedControl& d = *control.described;
+    RECT place;
+    GetWindowRect(control.hwnd, &place);
+    MapWindowPoints(nullptr, GetParent(control.hwnd), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, MulDiv(d.left, 144, 96));
+    EXPECT_EQ(place.top, MulDiv(d.top, 144, 96));
+    EXPECT_EQ(place.right - place.left, MulDiv(d.width, 144, 96));
+    EXPECT_EQ(place.bottom - place.top, MulDiv(d.height, 144, 96));
+    EXPECT_EQ(SendMessageW(control.hwnd, WM_GETFONT, 0, 0),
+              reinterpret_cast<LRESULT>(window_->Controls().FontOf(control)));
+  }
 }
 
 TEST_F(WinWindowTest, TypedCharactersReachTheCalculatorOnce) {

@@ -8,8 +8,8 @@
 #include <tuple>
 
 // The window's pictures, drawn at build time at their size and at twice it
-// into 32-bit bitmaps with premultiplied alpha (resources "NAME_SIZE_1X" and
-// "NAME_SIZE_2X"). Loaded once each, on first use.
+// into 32-bit bitmaps with premultiplied alpha (win/picture_resources.h).
+// Loaded once each, on first use.
 class Pictures {
  public:
   Pictures() = default;

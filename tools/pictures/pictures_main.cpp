@@ -2,8 +2,8 @@
 // window's scalable pictures into the bitmaps a Windows program shows, on the
 // build machine, and writes OUT_DIR/pictures.rc naming them as resources:
 //   - each "NAME SIZE" of PICTURES_TXT at SIZE and at twice SIZE pixels, as
-//     a 32-bit bitmap with premultiplied alpha, resource "NAME_SIZE_1X" and
-//     "NAME_SIZE_2X";
+//     a .bmp file of 32 bits with premultiplied alpha, resource "NAME_SIZE"
+//     of the type of its scale (win/picture_resources.h);
 //   - the program icon undracalc.svg as undracalc.ico, 16 to 256 pixels,
 //     resource MAINICON.
 // rsvg-convert (Debian's librsvg2-bin) draws each picture into a PNG; this
@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "win/picture_resources.h"
 
 namespace fs = std::filesystem;
 
@@ -204,11 +206,11 @@ int main(int argc, char** argv) {
     while (list >> name >> size) {
       if (size <= 0 || size > 256) throw std::runtime_error(name + ": bad size");
       for (const int scale : {1, 2}) {
-        const std::string resource =
-            name + "_" + std::to_string(size) + "_" + std::to_string(scale) + "X";
-        const fs::path file = outDir / (resource + ".bmp");
+        const std::string resource = name + "_" + std::to_string(size);
+        const fs::path file = outDir / (resource + "_" + std::to_string(scale) + "X.bmp");
         WriteFile(file, Bitmap(Draw(renderer, svgDir / (name + ".svg"), size * scale, scratch)));
-        rc << resource << " BITMAP " << RcPath(fs::absolute(file)) << "\n";
+        rc << resource << ' ' << (scale == 1 ? kPictureResourceType1x : kPictureResourceType2x)
+           << ' ' << RcPath(fs::absolute(file)) << "\n";
       }
     }
     fs::remove(scratch);

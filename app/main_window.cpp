@@ -23,7 +23,7 @@
 #include "app/window_description.h"
 #include "app/window_fonts.h"
 #include "core/tbase.h"
-#include "ui_main_window.h"
+#include "ui_window_at_start.h"
 
 namespace {
 

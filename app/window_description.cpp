@@ -7,7 +7,7 @@
 #include "app/window_fonts.h"
 #include "app/window_pictures.h"
 #include "ui_late_pages.h"
-#include "ui_main_window.h"
+#include "ui_window_at_start.h"
 
 namespace {
 

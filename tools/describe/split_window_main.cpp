@@ -1,12 +1,12 @@
 // undracalc-split-window UI UIC OUT_DIR: splits the window description into
 // what the Qt window builds before it is first shown and what may wait, and
 // turns each part into code with Qt's uic:
-//   OUT_DIR/ui_main_window.h   the window with every page of its page
-//                              control, but only the page shown at start
-//                              filled;
-//   OUT_DIR/ui_late_pages.h    the controls of each other page, and the
-//                              table kLatePages that builds them into their
-//                              page when it is first shown.
+//   OUT_DIR/ui_window_at_start.h  the window with every page of its page
+//                                 control, but only the page shown at start
+//                                 filled;
+//   OUT_DIR/ui_late_pages.h       the controls of each other page, and the
+//                                 table kLatePages that builds them into
+//                                 their page when it is first shown.
 // A page's own properties and tab caption stay with the window; its controls
 // and its tab stops go with it. Runs on the build machine.
 #include <spawn.h>
@@ -173,8 +173,8 @@ int main(int argc, char** argv) {
     for (XmlElement& child : window.children) {
       if (child.name == "tabstops") child = TabStopsAmong(tabStops, lateNames, false);
     }
-    WriteFile(outDir + "/main_window.ui", window);
-    RunUic(uic, outDir + "/main_window.ui", outDir + "/ui_main_window.h");
+    WriteFile(outDir + "/window_at_start.ui", window);
+    RunUic(uic, outDir + "/window_at_start.ui", outDir + "/ui_window_at_start.h");
 
     std::ofstream header(outDir + "/ui_late_pages.h", std::ios::binary);
     header << "// Generated from app/main_window.ui by undracalc-split-window: edit the\n"

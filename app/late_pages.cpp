@@ -33,22 +33,23 @@ LatePages::LatePages(QTabWidget& pages, std::function<void(QWidget& page)> fille
 }
 
 void LatePages::FillPageOf(std::string_view control) {
-  const DescribedControl* page = PageOf(control);
-  if (page == nullptr) return;
-  for (QWidget* empty : empty_) {
-    if (empty->objectName() == ToQString(page->name)) return Fill(empty);
-  }
+  if (QWidget* page = EmptyPageOf(control)) Fill(page);
 }
 
 void LatePages::FillAll() {
   while (!empty_.empty()) Fill(empty_.front());
 }
 
-bool LatePages::Waits(std::string_view control) const {
+bool LatePages::Waits(std::string_view control) const { return EmptyPageOf(control) != nullptr; }
+
+QWidget* LatePages::EmptyPageOf(std::string_view control) const {
   const DescribedControl* page = PageOf(control);
-  return page != nullptr && std::any_of(empty_.begin(), empty_.end(), [page](QWidget* empty) {
-           return empty->objectName() == ToQString(page->name);
-         });
+  if (page == nullptr) return nullptr;
+  const QString name = ToQString(page->name);
+  const auto found = std::find_if(empty_.begin(), empty_.end(), [&name](const QWidget* empty) {
+    return empty->objectName() == name;
+  });
+  return found == empty_.end() ? nullptr : *found;
 }
 
 void LatePages::Fill(QWidget* page) {

@@ -25,6 +25,8 @@ class LatePages : public QObject {
   bool Waits(std::string_view control) const;
 
  private:
+  // The still empty page that holds the control, or null.
+  QWidget* EmptyPageOf(std::string_view control) const;
   void Fill(QWidget* page);
 
   QTabWidget& pages_;

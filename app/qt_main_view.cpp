@@ -152,10 +152,9 @@ void QtMainView::SetInversePictureVisible(Control key, bool visible) {
 }
 
 void QtMainView::SetRightToLeft(Control key) {
-  const DescribedControl* described = FindDescribedControl(ControlName(key));
-  if (Built(key) == nullptr && described != nullptr &&
-      (described->flags & control_flags::kRightToLeft) != 0) {
-    return;
+  if (Built(key) == nullptr) {
+    const DescribedControl* described = FindDescribedControl(ControlName(key));
+    if (described != nullptr && (described->flags & control_flags::kRightToLeft) != 0) return;
   }
   if (QWidget* widget = Widget(key)) widget->setLayoutDirection(Qt::RightToLeft);
 }

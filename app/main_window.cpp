@@ -73,6 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
   tabs->setFocusPolicy(Qt::ClickFocus);
   for (QWidget* arrow : tabs->findChildren<QWidget*>()) arrow->setFocusPolicy(Qt::NoFocus);
   FitTabCaptions(*tabs);
+  FitMenuTitles(*ui_->MenuofProgram);
   latePages_ =
       std::make_unique<LatePages>(*ui_->PageControl, [this](QWidget& page) { PageFilled(page); });
 

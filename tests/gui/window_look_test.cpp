@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSvgRenderer>
@@ -51,6 +52,23 @@ TEST_F(WindowLookTest, AllFiveTabsShowWholeAtStart) {
   EXPECT_EQ(font.pixelSize(), 16);
   EXPECT_TRUE(font.family().startsWith(QFontInfo(Window().font()).family()))
       << font.family().toStdString();
+}
+
+// The menu's titles keep to its described 19 px, each with room beside its
+// text.
+TEST_F(WindowLookTest, MenuTitlesFitTheirBar) {
+  Open();
+  auto* bar = Find<QMenuBar>(QStringLiteral("MenuofProgram"));
+  ASSERT_EQ(bar->height(), 19);
+  ASSERT_EQ(bar->actions().size(), 3);
+  for (QAction* title : bar->actions()) {
+    SCOPED_TRACE(title->text().toStdString());
+    const QRect place = bar->actionGeometry(title);
+    EXPECT_TRUE(bar->rect().contains(place))
+        << place.x() << ',' << place.y() << ' ' << place.width() << 'x' << place.height();
+    const int text = bar->fontMetrics().size(Qt::TextShowMnemonic, title->text()).width();
+    EXPECT_GE(place.width(), text + 8);
+  }
 }
 
 // The picture app/pictures/NAME.svg drawn into pixels × pixels, in its own

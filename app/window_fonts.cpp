@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QStringList>
 #include <QVariant>
 #include <utility>
@@ -52,6 +51,5 @@ void ApplyDescribedFont(QWidget& control) {
 }
 
 void ShareWindowFont(QMainWindow& window) {
-  if (QMenuBar* bar = window.menuBar()) bar->setFont(window.font());
   for (QMenu* menu : window.findChildren<QMenu*>()) menu->setFont(window.font());
 }

@@ -18,7 +18,6 @@ void UseInstalledFonts();
 // of them.
 void ApplyDescribedFont(QWidget& control);
 
-// The menu bar and the menus take the window's font: the menus open in
-// windows of their own, and the menu bar has a style sheet of its own, so
-// neither takes it by itself.
+// The menus take the window's font: they open in windows of their own, so
+// they do not take it by themselves as the menu bar does.
 void ShareWindowFont(QMainWindow& window);

@@ -1,5 +1,8 @@
 // УндраКалькулятор: creates the window Base and runs until it is closed.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -11,7 +14,12 @@
 
 int main(int argc, char** argv) {
   ApplyProcessRules();
+  // Reading the system's font configuration takes a few milliseconds of
+  // every start. A second processor reads it while the application connects
+  // to the window system, before the window asks for its first font.
+  std::jthread fontConfiguration([] { FcInit(); });
   QApplication application(argc, argv);
+  fontConfiguration.join();
   QGuiApplication::setDesktopFileName(QStringLiteral("undracalc"));
   MainWindow base;
   // The window system is given the program icon at several sizes; that can

@@ -303,9 +303,9 @@ void WindowControls::AddHint(WinControl& control) {
 }
 
 void WindowControls::MakeHeard(WinControl& control) {
+  if (control.hwnd == nullptr) return;  // heard once its page is built
   const DescribedControl& d = *control.described;
   const bool key = d.kind == ControlKind::Key;
-  if (control.hwnd == nullptr) return;  // heard once its page is built
   if (!key && d.kind != ControlKind::Edit && d.kind != ControlKind::SpinEdit &&
       d.kind != ControlKind::Memo) {
     return;

@@ -36,7 +36,6 @@ inline constexpr unsigned kReadOnly = 1u << 3;
 inline constexpr unsigned kHidden = 1u << 4;
 inline constexpr unsigned kDefaultKey = 1u << 5;
 inline constexpr unsigned kNoFocus = 1u << 6;  // never takes the keyboard focus
-inline constexpr unsigned kCheckable = 1u << 7;
 inline constexpr unsigned kChecked = 1u << 8;
 inline constexpr unsigned kRaised = 1u << 9;       // a panel's raised frame
 inline constexpr unsigned kScrollBars = 1u << 10;  // both scroll bars always

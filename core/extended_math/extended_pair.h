@@ -132,20 +132,6 @@ inline Extended PowerOfTwo(int e) {
   return x;
 }
 
-// The binary exponent of a normal x: x = ±1.f·2^e.
-inline int BinaryExponent(Extended x) {
-  ExtendedBits bits{};
-  std::memcpy(&bits, &x, 10);
-  return static_cast<int>(bits.signAndExponent & 0x7fff) - 16383;
-}
-
-// The 64 bits of x's significand, the leading one included.
-inline std::uint64_t Significand(Extended x) {
-  ExtendedBits bits{};
-  std::memcpy(&bits, &x, 10);
-  return bits.mantissa;
-}
-
 // x·2^e with one rounding at most, for any e: the overflow, underflow and
 // inexact flags come from the one multiplication that may round.
 inline Extended Scale(Extended x, int e) {

@@ -87,8 +87,6 @@ void ReadProperty(const XmlElement& property, UiControl& control) {
     if (!IsTrue(property)) control.flags |= kHidden;
   } else if (name == "default") {
     if (IsTrue(property)) control.flags |= kDefaultKey;
-  } else if (name == "checkable") {
-    if (IsTrue(property)) control.flags |= kCheckable;
   } else if (name == "checked") {
     if (IsTrue(property)) control.flags |= kChecked;
   } else if (name == "frameShadow") {
@@ -103,7 +101,8 @@ void ReadProperty(const XmlElement& property, UiControl& control) {
     control.value = Number(value, name);
   }
   // The rest (frame shapes, text formats, scroll and wrap modes, size
-  // limits, style sheets) is the same for every control of its kind.
+  // limits, style sheets) is the same for every control of its kind; a menu
+  // item can be checked exactly when it belongs to a radio group.
 }
 
 void ReadProperties(const XmlElement& element, UiControl& control) {

@@ -18,6 +18,13 @@ inline constexpr char32_t kEnter = 13;
 // handlers reach the window only through MainView. The sender of an event is
 // never read, so the handlers take none. Each group of handlers is defined in
 // the file named beside it.
+//
+// The names are the window's own and are spelt as its controls are named in
+// app/main_window.ui, old spellings included: AddSimbol, BitBtnNomber0Click,
+// UnitofAngle, MenuIMathExactness1Click. They are the public names of the
+// handler table, which the window bindings, the replay player's scenarios and
+// the window tests look handlers up by; corrected here alone, a handler would
+// no longer be found. Leave them as they are.
 class TBase {
  public:
   explicit TBase(MainView& view) : View(view) {}

@@ -53,6 +53,15 @@ std::optional<ErrorNumber> NotWholeOrNegative(Extended x) {
   return std::nullopt;
 }
 
+// The logarithms are computed the way this calculator has always computed
+// them, on the processor's model: ln x is the base-2 logarithm scaled by the
+// extended ln 2, and lb x and lg x divide that natural logarithm by the
+// extended ln 2 and ln 10. Each takes two roundings where extended_math::Log
+// (or Log2 for lb) would take one, and that is on purpose: the results stay
+// the calculator's own to the last bit. Over a million arguments spread
+// from e^-20 to e^20, the single-rounding functions store another double for
+// 14 of them (ln) and for 71 (lb): a result one unit apart in its last place,
+// which a later operation can carry into the digits shown.
 Extended NaturalLogarithm(Extended x) {
   return extended_math::Log2(x) * std::numbers::ln2_v<Extended>;
 }

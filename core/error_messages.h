@@ -42,3 +42,7 @@ std::optional<std::string_view> ErrorMessage(int errorCode);
 
 inline constexpr std::string_view kSeriousErrorMessage =
     "Серьезная ошибка, будет выполнен сброс значений";
+
+// What a window shows when a handler fails in a way the calculator has no
+// message for.
+inline constexpr std::string_view kUnexpectedFailureMessage = "Непредвиденная ошибка";

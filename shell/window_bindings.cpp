@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/error_messages.h"
 #include "core/handler_table.h"
 
 namespace {
@@ -45,7 +46,7 @@ void WindowBindings::Run(const std::function<void()>& handler) {
   } catch (const std::exception& failure) {
     showFailure_(failure.what());
   } catch (...) {
-    showFailure_(kUnexpectedFailure);
+    showFailure_(kUnexpectedFailureMessage);
   }
 }
 

@@ -19,10 +19,6 @@ struct ClickBinding {
 // does nothing else with them.
 class WindowBindings {
  public:
-  // The text of the message shown when a handler fails in a way the
-  // calculator has no message for.
-  static constexpr std::string_view kUnexpectedFailure = "Непредвиденная ошибка";
-
   // showFailure shows the text of a failure that escaped a handler, in the
   // window's own message; windowHas tells whether the window has a control
   // of a name. Every control of the list (core/main_view.h) and every key and

@@ -999,4 +999,62 @@ inline constexpr TaylorPoint kArcsinePoints[97] = {
       0x1.f784b3f72f19cp+10, 0x1.ac3155980dbdcp+12, 0x1.71f0fbda057c4p+14, 0x1.43cc15f1c1720p+16}},
 };
 
+// atan(k/32) for k = 0, 1, …, 32.
+inline constexpr int kArctangentSteps = 32;
+inline constexpr std::array<ExtendedPair, 33> kArctangentAtSteps = {{
+    {0.0L, 0.0L},
+    {0xffeaaddd4bb12542p-69L, 0xef3aeedbb518c427p-134L},
+    {0xffaaddb967ef4e37p-68L, -0xd361b48fc747cabbp-134L},
+    {0xbf70c13017887461p-67L, -0xd953030f660f9313p-132L},
+    {0xfeadd4d5617b6e33p-67L, -0xdda19d8305ddc422p-133L},
+    {0x9eb77746331362c3p-66L, 0x8ec33a4a06c1fd0bp-131L},
+    {0xbdcbda5e72d81134p-66L, 0xf6169f103938e90fp-131L},
+    {0xdc86ba9493051023p-66L, -0x9de5a3e34aad0fd8p-134L},
+    {0xfadbafc96406eb15p-66L, 0xdb8f3debef442fcbp-131L},
+    {0x8c5fad185f8bc131p-65L, -0xd6e2dd3901df59ccp-131L},
+    {0x9b13b9b83f5e5e6ap-65L, -0xe9512d9cb6143360p-131L},
+    {0xa9856cca8e6a4edbp-65L, -0xcc901108104c2e7ep-130L},
+    {0xb7b0ca0f26f78474p-65L, -0xeab9bdba460376fap-130L},
+    {0xc59269ca50d92b6ep-65L, -0xbd1722dc15ebae44p-130L},
+    {0xd327761e611fe5b6p-65L, 0x84f92bd2003ce26dp-130L},
+    {0xe06da64a764f7c68p-65L, -0xe73849a619cd1ff1p-131L},
+    {0xed63382b0dda7b45p-65L, 0xdfc88bd978751a07p-130L},
+    {0xfa06e85aa0a0be5cp-65L, 0xcda478fabb91d984p-130L},
+    {0x832bf4a6d9867e2ap-64L, 0x96d41396c34a2b82p-129L},
+    {0x892aecdfde9547b5p-64L, 0x94478fc472b4afb9p-132L},
+    {0x8f005d5ef7f59f9bp-64L, 0xb906bc2ccb886e8fp-129L},
+    {0x94ac72c9847186f6p-64L, 0xc6279c9fbc5197c8p-131L},
+    {0x9a2f80e671bdda20p-64L, 0x844df1c4409fe77ap-129L},
+    {0x9f89fdc4f4b7a1edp-64L, -0xe96db3761f1fc40cp-133L},
+    {0xa4bc7d1934f70924p-64L, 0xcd43f9522bed64f7p-131L},
+    {0xa9c7abdc4830f5c9p-64L, -0xdd2af694830d9814p-129L},
+    {0xaeac4c38b4d8c080p-64L, 0xa392f179f2903850p-131L},
+    {0xb36b31c91f043691p-64L, 0xb20282e888c5f274p-129L},
+    {0xb8053e2bc2319e74p-64L, -0xd3496ab7bd6eef0bp-130L},
+    {0xbc7b5deae98af281p-64L, -0xafbb3fe45fc135c0p-130L},
+    {0xc0ce85b8ac526641p-64L, -0xec453a7722da0bb6p-129L},
+    {0xc4ffaffabf8fbd55p-64L, -0xe69785de86c3fbbdp-129L},
+    {0xc90fdaa22168c235p-64L, -0xece675d1fc8f8cbbp-130L},
+}};
+
+// (-1)^k/(2k+1) for k = 1, 2, …, 12.
+inline constexpr std::array<ExtendedPair, 12> kArctangentSeries = {{
+    {-0xaaaaaaaaaaaaaaabp-65L, 0xaaaaaaaaaaaaaaabp-130L},
+    {0xcccccccccccccccdp-66L, -0xcccccccccccccccdp-132L},
+    {-0x9249249249249249p-66L, -0x9249249249249249p-132L},
+    {0xe38e38e38e38e38ep-67L, 0xe38e38e38e38e38ep-133L},
+    {-0xba2e8ba2e8ba2e8cp-67L, 0xba2e8ba2e8ba2e8cp-132L},
+    {0x9d89d89d89d89d8ap-67L, -0x9d89d89d89d89d8ap-133L},
+    {-0x8888888888888889p-67L, 0xeeeeeeeeeeeeeeefp-132L},
+    {0xf0f0f0f0f0f0f0f1p-68L, -0xf0f0f0f0f0f0f0f1p-136L},
+    {-0xd79435e50d79435ep-68L, -0xa1af286bca1af287p-133L},
+    {0xc30c30c30c30c30cp-68L, 0xc30c30c30c30c30cp-134L},
+    {-0xb21642c8590b2164p-68L, -0xb21642c8590b2164p-134L},
+    {0xa3d70a3d70a3d70ap-68L, 0xf5c28f5c28f5c28fp-134L},
+}};
+
+// π/2 and π.
+inline constexpr ExtendedPair kHalfPi = {0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L};
+inline constexpr ExtendedPair kPi = {0xc90fdaa22168c235p-62L, -0xece675d1fc8f8cbbp-128L};
+
 }  // namespace extended_math::tables

@@ -1,6 +1,6 @@
 # The Debian 12 packages the calculator needs, sourced by ./run and ./test.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-                libgl-dev libfontconfig-dev fonts-dejavu-core qt6-translations-l10n)
+                libgl-dev libfontconfig-dev libpugixml-dev fonts-dejavu-core qt6-translations-l10n)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev libmpfr-dev python3-mpmath clang
                libclang-rt-14-dev xvfb xauth xdotool xclip x11-utils libx11-dev libxdamage-dev
                dpkg-dev file lintian appstream desktop-file-utils)

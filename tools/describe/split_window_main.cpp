@@ -1,180 +1,129 @@
-// undracalc-split-window UI UIC OUT_DIR: splits the window description into
-// what the Qt window builds before it is first shown and what may wait, and
-// turns each part into code with Qt's uic:
-//   OUT_DIR/ui_window_at_start.h  the window with every page of its page
-//                                 control, but only the page shown at start
-//                                 filled;
-//   OUT_DIR/ui_late_pages.h       the controls of each other page, and the
-//                                 table kLatePages that builds them into
-//                                 their page when it is first shown.
-// A page's own properties and tab caption stay with the window; its controls
-// and its tab stops go with it. Runs on the build machine.
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <algorithm>
+// undracalc-split-window UI OUT_DIR: splits the window description into what
+// the Qt window builds before it is first shown and what may wait:
+//   OUT_DIR/window_at_start.ui  the window with every page of its page
+//                               control, but only the page shown at start
+//                               filled;
+//   OUT_DIR/late_page_N.ui      the controls of each other page N;
+//   OUT_DIR/ui_late_pages.h     the table kLatePages that builds them into
+//                               their page when it is first shown, from the
+//                               headers uic makes of each late_page_N.ui.
+// The build turns every .ui file there into code with uic. A page's own
+// properties and tab caption stay with the window; its controls and its tab
+// stops go with it. Runs on the build machine.
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "tools/describe/ui_xml.h"
 
-extern char** environ;
-
 namespace {
 
-// Characters that XML text and quoted attribute values may not hold as they are.
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
+std::string_view Attribute(pugi::xml_node element, const char* name) {
+  return element.attribute(name).value();
+}
+
+void WriteUi(const pugi::xml_document& document, const std::string& path) {
+  if (!document.save_file(path.c_str(), " ", pugi::format_indent, pugi::encoding_utf8)) {
+    throw std::runtime_error("cannot write " + path);
   }
-  return out;
 }
 
-// An element as XML. Only an element without children keeps its text: the
-// description has no text beside elements but the white space between them.
-void Write(std::ostream& out, const XmlElement& element, int depth) {
-  out << std::string(depth, ' ') << '<' << element.name;
-  for (const auto& [key, value] : element.attributes)
-    out << ' ' << key << "=\"" << Escaped(value) << '"';
-  if (element.children.empty()) {
-    if (element.text.empty()) {
-      out << "/>\n";
-    } else {
-      out << '>' << Escaped(element.text) << "</" << element.name << ">\n";
-    }
-    return;
-  }
-  out << ">\n";
-  for (const XmlElement& child : element.children) Write(out, child, depth + 1);
-  out << std::string(depth, ' ') << "</" << element.name << ">\n";
-}
-
-void WriteFile(const std::string& path, const XmlElement& root) {
-  std::ofstream out(path, std::ios::binary);
-  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  Write(out, root, 0);
-  if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-XmlElement* FindTabWidget(XmlElement& element) {
-  if (element.name == "widget" && element.Attribute("class") == "QTabWidget") return &element;
-  for (XmlElement& child : element.children) {
-    if (XmlElement* found = FindTabWidget(child)) return found;
-  }
-  return nullptr;
-}
-
-int CurrentIndex(const XmlElement& tabWidget) {
-  for (const XmlElement& child : tabWidget.children) {
-    if (child.name == "property" && child.Attribute("name") == "currentIndex") {
-      if (const XmlElement* number = child.Child("number")) return std::stoi(number->text);
+int CurrentIndex(pugi::xml_node tabWidget) {
+  for (const pugi::xml_node property : tabWidget.children("property")) {
+    const pugi::xml_node number = property.child("number");
+    if (Attribute(property, "name") == "currentIndex" && number) {
+      return std::stoi(ElementText(number));
     }
   }
   return 0;
 }
 
-void CollectNames(const XmlElement& element, std::set<std::string>& names) {
-  if (element.name == "widget") names.insert(std::string(element.Attribute("name")));
-  for (const XmlElement& child : element.children) CollectNames(child, names);
+void CollectNames(pugi::xml_node element, std::set<std::string, std::less<>>& names) {
+  if (std::string_view(element.name()) == "widget") names.emplace(Attribute(element, "name"));
+  for (const pugi::xml_node child : element.children()) CollectNames(child, names);
 }
 
-// The tab stops of the description that name one of the controls, in order.
-XmlElement TabStopsAmong(const XmlElement* tabStops, const std::set<std::string>& names,
-                         bool among) {
-  XmlElement kept{"tabstops", {}, {}, {}};
-  if (tabStops == nullptr) return kept;
-  for (const XmlElement& stop : tabStops->children) {
-    if (names.contains(stop.text) == among) kept.children.push_back(stop);
-  }
-  return kept;
-}
-
-void RunUic(const std::string& uic, const std::string& ui, const std::string& header) {
-  std::vector<std::string> words = {uic, "-o", header, ui};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  if (posix_spawn(&child, uic.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-    throw std::runtime_error("cannot start " + uic);
-  }
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error("uic failed on " + ui);
+// Keeps the tab stops that name one of the controls (among) or none of them.
+void KeepTabStops(pugi::xml_node tabStops, const std::set<std::string, std::less<>>& names,
+                  bool among) {
+  for (pugi::xml_node stop = tabStops.first_child(); stop;) {
+    const pugi::xml_node next = stop.next_sibling();
+    if (names.contains(ElementText(stop)) != among) tabStops.remove_child(stop);
+    stop = next;
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: undracalc-split-window UI UIC OUT_DIR\n";
+  if (argc != 3) {
+    std::cerr << "usage: undracalc-split-window UI OUT_DIR\n";
     return 2;
   }
   try {
-    const std::string uic = argv[2];
-    const std::string outDir = argv[3];
+    const std::string outDir = argv[2];
     std::ifstream in(argv[1], std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
-    XmlElement window = ParseXml(text.str());
+    pugi::xml_document window;
+    LoadUi(window, text.str());
+    const pugi::xml_node ui = window.document_element();
+    if (std::string_view(ui.name()) != "ui" || !ui.child("widget")) {
+      throw std::runtime_error("not a window description");
+    }
 
-    const XmlElement* customWidgets = window.Child("customwidgets");
-    const XmlElement* tabStops = window.Child("tabstops");
-    std::set<std::string> lateNames;
+    const pugi::xml_node customWidgets = ui.child("customwidgets");
+    const pugi::xml_node tabStops = ui.child("tabstops");
+    std::set<std::string, std::less<>> lateNames;
     std::ostringstream pages;
     std::ostringstream table;
     int lateCount = 0;
-    if (XmlElement* tabWidget = FindTabWidget(window)) {
-      const int current = CurrentIndex(*tabWidget);
+    const pugi::xml_node tabWidget = ui.find_node([](pugi::xml_node node) {
+      return std::string_view(node.name()) == "widget" && Attribute(node, "class") == "QTabWidget";
+    });
+    if (tabWidget) {
+      const int current = CurrentIndex(tabWidget);
       int index = -1;
-      for (XmlElement& page : tabWidget->children) {
-        if (page.name != "widget" || ++index == current) continue;
+      for (pugi::xml_node page : tabWidget.children("widget")) {
+        if (++index == current) continue;
         // The page's controls move to a description of their own.
-        const std::string name(page.Attribute("name"));
-        XmlElement pageWidget{"widget", {{"class", "QWidget"}, {"name", name}}, {}, {}};
-        std::vector<XmlElement> kept;
-        for (XmlElement& child : page.children) {
-          (child.name == "widget" ? pageWidget.children : kept).push_back(std::move(child));
+        const std::string name(Attribute(page, "name"));
+        pugi::xml_document late;
+        pugi::xml_node lateUi = late.append_child("ui");
+        lateUi.append_attribute("version") = "4.0";
+        lateUi.append_child("class").text() = name.c_str();
+        pugi::xml_node pageWidget = lateUi.append_child("widget");
+        pageWidget.append_attribute("class") = "QWidget";
+        pageWidget.append_attribute("name") = name.c_str();
+        while (const pugi::xml_node control = page.child("widget")) {
+          pageWidget.append_copy(control);
+          page.remove_child(control);
         }
-        page.children = std::move(kept);
-        std::set<std::string> names;
+        std::set<std::string, std::less<>> names;
         CollectNames(pageWidget, names);
         names.erase(name);
         lateNames.insert(names.begin(), names.end());
+        if (customWidgets) lateUi.append_copy(customWidgets);
+        KeepTabStops(tabStops ? lateUi.append_copy(tabStops) : lateUi.append_child("tabstops"),
+                     names, true);
 
-        XmlElement ui{"ui", {{"version", "4.0"}}, {}, {}};
-        ui.children.push_back({"class", {}, name, {}});
-        ui.children.push_back(std::move(pageWidget));
-        if (customWidgets != nullptr) ui.children.push_back(*customWidgets);
-        ui.children.push_back(TabStopsAmong(tabStops, names, true));
         const std::string file = "late_page_" + std::to_string(index);
-        WriteFile(outDir + "/" + file + ".ui", ui);
-        RunUic(uic, outDir + "/" + file + ".ui", outDir + "/ui_" + file + ".h");
+        WriteUi(late, outDir + "/" + file + ".ui");
         pages << "#include \"ui_" << file << ".h\"\n";
         ++lateCount;
         table << "    LatePage{\"" << name << "\", [](QWidget& page) { Ui::" << name
               << "().setupUi(&page); }},\n";
       }
     }
-    for (XmlElement& child : window.children) {
-      if (child.name == "tabstops") child = TabStopsAmong(tabStops, lateNames, false);
-    }
-    WriteFile(outDir + "/window_at_start.ui", window);
-    RunUic(uic, outDir + "/window_at_start.ui", outDir + "/ui_window_at_start.h");
+    KeepTabStops(tabStops, lateNames, false);
+    WriteUi(window, outDir + "/window_at_start.ui");
 
     std::ofstream header(outDir + "/ui_late_pages.h", std::ios::binary);
     header << "// Generated from app/main_window.ui by undracalc-split-window: edit the\n"

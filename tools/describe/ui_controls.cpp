@@ -18,8 +18,12 @@ const std::map<std::string, ControlKind, std::less<>> kKinds = {
     {"QMenu", ControlKind::Menu},
 };
 
-int Number(const XmlElement& element, std::string_view what) {
-  const std::string text = element.text;
+std::string_view Attribute(pugi::xml_node element, const char* name) {
+  return element.attribute(name).value();
+}
+
+int Number(pugi::xml_node element, std::string_view what) {
+  const std::string text = ElementText(element);
   try {
     std::size_t used = 0;
     const int value = std::stoi(text, &used);
@@ -29,58 +33,61 @@ int Number(const XmlElement& element, std::string_view what) {
   throw std::runtime_error(std::string(what) + ": not a whole number: '" + text + "'");
 }
 
-int ChildNumber(const XmlElement& element, std::string_view child) {
-  const XmlElement* found = element.Child(child);
-  if (found == nullptr)
-    throw std::runtime_error("<" + element.name + "> has no <" + std::string(child) + ">");
-  return Number(*found, child);
+int ChildNumber(pugi::xml_node element, const char* child) {
+  const pugi::xml_node found = element.child(child);
+  if (!found) {
+    throw std::runtime_error("<" + std::string(element.name()) + "> has no <" + child + ">");
+  }
+  return Number(found, child);
 }
 
 // The value element of a <property>: its one child.
-const XmlElement& Value(const XmlElement& property) {
-  if (property.children.size() != 1) {
-    throw std::runtime_error("property " + std::string(property.Attribute("name")) +
+pugi::xml_node Value(pugi::xml_node property) {
+  if (ElementCount(property) != 1) {
+    throw std::runtime_error("property " + std::string(Attribute(property, "name")) +
                              " has no single value");
   }
-  return property.children.front();
+  return property.find_child(
+      [](pugi::xml_node child) { return child.type() == pugi::node_element; });
 }
 
-bool IsTrue(const XmlElement& property) { return Value(property).text == "true"; }
+bool IsTrue(pugi::xml_node property) { return ElementText(Value(property)) == "true"; }
 
-void ReadProperty(const XmlElement& property, UiControl& control) {
-  const std::string_view name = property.Attribute("name");
-  const XmlElement& value = Value(property);
+void ReadProperty(pugi::xml_node property, UiControl& control) {
+  const std::string_view name = Attribute(property, "name");
+  const pugi::xml_node value = Value(property);
+  const std::string text = ElementText(value);
   if (name == "geometry") {
     control.left = ChildNumber(value, "x");
     control.top = ChildNumber(value, "y");
     control.width = ChildNumber(value, "width");
     control.height = ChildNumber(value, "height");
   } else if (name == "text" || name == "title" || name == "plainText" || name == "windowTitle") {
-    control.caption = value.text;
+    control.caption = text;
   } else if (name == "toolTip") {
-    control.hint = value.text;
+    control.hint = text;
   } else if (name == "accessibleName") {
-    control.accessibleName = value.text;
+    control.accessibleName = text;
   } else if (name == "inverseAccessibleName") {
-    control.inverseAccessibleName = value.text;
+    control.inverseAccessibleName = text;
   } else if (name == "accessibleDescription") {
-    control.accessibleDescription = value.text;
+    control.accessibleDescription = text;
   } else if (name == "fontPixelSize") {
     control.fontPixelSize = Number(value, name);
   } else if (name == "fontFamily") {
-    control.fontFamily = value.text;
+    control.fontFamily = text;
   } else if (name == "picture") {
-    control.picture = value.text;
+    control.picture = text;
   } else if (name == "iconSize") {
     control.pictureSize = ChildNumber(value, "width");
   } else if (name == "focusPolicy") {
-    if (value.text == "Qt::NoFocus") control.flags |= kNoFocus;
+    if (text == "Qt::NoFocus") control.flags |= kNoFocus;
   } else if (name == "layoutDirection") {
-    if (value.text == "Qt::RightToLeft") control.flags |= kRightToLeft;
+    if (text == "Qt::RightToLeft") control.flags |= kRightToLeft;
   } else if (name == "glyphShowMode") {
-    if (value.text == "never") control.flags |= kPictureHidden;
+    if (text == "never") control.flags |= kPictureHidden;
   } else if (name == "alignment") {
-    if (value.text.find("Qt::AlignRight") != std::string::npos) control.flags |= kAlignRight;
+    if (text.find("Qt::AlignRight") != std::string::npos) control.flags |= kAlignRight;
   } else if (name == "readOnly") {
     if (IsTrue(property)) control.flags |= kReadOnly;
   } else if (name == "visible") {
@@ -90,9 +97,9 @@ void ReadProperty(const XmlElement& property, UiControl& control) {
   } else if (name == "checked") {
     if (IsTrue(property)) control.flags |= kChecked;
   } else if (name == "frameShadow") {
-    if (value.text == "QFrame::Raised") control.flags |= kRaised;
+    if (text == "QFrame::Raised") control.flags |= kRaised;
   } else if (name == "verticalScrollBarPolicy") {
-    if (value.text == "Qt::ScrollBarAlwaysOn") control.flags |= kScrollBars;
+    if (text == "Qt::ScrollBarAlwaysOn") control.flags |= kScrollBars;
   } else if (name == "minimum") {
     control.minimum = Number(value, name);
   } else if (name == "maximum") {
@@ -105,35 +112,30 @@ void ReadProperty(const XmlElement& property, UiControl& control) {
   // item can be checked exactly when it belongs to a radio group.
 }
 
-void ReadProperties(const XmlElement& element, UiControl& control) {
-  for (const XmlElement& child : element.children) {
-    if (child.name == "property") ReadProperty(child, control);
-  }
+void ReadProperties(pugi::xml_node element, UiControl& control) {
+  for (const pugi::xml_node property : element.children("property"))
+    ReadProperty(property, control);
 }
 
 class Collector {
  public:
-  explicit Collector(const XmlElement& root) {
-    const XmlElement* window = root.Child("widget");
-    if (window == nullptr || window->Attribute("class") != "QMainWindow") {
+  explicit Collector(pugi::xml_node root) {
+    const pugi::xml_node window = root.child("widget");
+    if (!window || Attribute(window, "class") != "QMainWindow") {
       throw std::runtime_error("the description has no main window");
     }
-    FindActions(*window, 0);
+    FindActions(window, 0);
     // A custom widget is described as the standard class it extends.
-    if (const XmlElement* custom = root.Child("customwidgets")) {
-      for (const XmlElement& widget : custom->children) {
-        const XmlElement* name = widget.Child("class");
-        const XmlElement* extends = widget.Child("extends");
-        if (name != nullptr && extends != nullptr) extends_.emplace(name->text, extends->text);
-      }
+    for (const pugi::xml_node widget : root.child("customwidgets").children("customwidget")) {
+      const pugi::xml_node name = widget.child("class");
+      const pugi::xml_node extends = widget.child("extends");
+      if (name && extends) extends_.emplace(ElementText(name), ElementText(extends));
     }
-    if (const XmlElement* tabstops = root.Child("tabstops")) {
-      for (const XmlElement& stop : tabstops->children) {
-        tabOrder_.emplace(stop.text, static_cast<int>(tabOrder_.size()));
-      }
+    for (const pugi::xml_node stop : root.child("tabstops").children("tabstop")) {
+      tabOrder_.emplace(ElementText(stop), static_cast<int>(tabOrder_.size()));
     }
-    Widget(*window, "");
-    for (const XmlElement* bar : menuBars_) MenuBar(*bar, *window);
+    Widget(window, "");
+    for (const pugi::xml_node bar : menuBars_) MenuBar(bar);
     for (const auto& [name, order] : tabOrder_) {
       if (!placedTabStops_.contains(name))
         throw std::runtime_error("tab stop " + name + " is no control");
@@ -145,31 +147,32 @@ class Collector {
  private:
   // Actions are described apart from the menus that show them, some within
   // the radio group they belong to.
-  void FindActions(const XmlElement& element, int group) {
-    for (const XmlElement& child : element.children) {
-      if (child.name == "action") {
-        actions_.emplace(std::string(child.Attribute("name")), std::make_pair(&child, group));
-      } else if (child.name == "actiongroup") {
+  void FindActions(pugi::xml_node element, int group) {
+    for (const pugi::xml_node child : element.children()) {
+      const std::string_view name = child.name();
+      if (name == "action") {
+        actions_.emplace(std::string(Attribute(child, "name")), std::make_pair(child, group));
+      } else if (name == "actiongroup") {
         FindActions(child, ++groups_);
       }
     }
   }
 
-  void Widget(const XmlElement& element, const std::string& parent) {
-    std::string_view className = element.Attribute("class");
+  void Widget(pugi::xml_node element, const std::string& parent) {
+    std::string_view className = Attribute(element, "class");
     if (const auto custom = extends_.find(className); custom != extends_.end()) {
       className = custom->second;
     }
     const auto kind = kKinds.find(className);
     UiControl control;
-    control.name = element.Attribute("name");
+    control.name = Attribute(element, "name");
     control.parent = parent;
     if (className == "QWidget") {
       // The main window's central widget, or a page of the tab control.
       control.kind = parent.empty() || kindOf_[parent] == ControlKind::Window ? ControlKind::Client
                                                                               : ControlKind::Page;
-      if (const XmlElement* title = element.Child("attribute")) {
-        if (title->Attribute("name") == "title") control.caption = Value(*title).text;
+      if (const pugi::xml_node title = element.child("attribute")) {
+        if (Attribute(title, "name") == "title") control.caption = ElementText(Value(title));
       }
       if (control.kind == ControlKind::Page && pagesSeen_[parent]++ == currentPage_[parent]) {
         control.flags |= control_flags::kCurrent;
@@ -182,7 +185,7 @@ class Collector {
     }
     if (control.kind == ControlKind::MenuBar) {
       // Its menus follow in menu order once every widget is read.
-      menuBars_.push_back(&element);
+      menuBars_.push_back(element);
       ReadProperties(element, control);
       control.parent = parent;
       Add(std::move(control));
@@ -191,44 +194,37 @@ class Collector {
     if (control.kind == ControlKind::Menu) return;  // reached through its bar
     ReadProperties(element, control);
     if (control.kind == ControlKind::Pages) {
-      for (const XmlElement& child : element.children) {
-        if (child.name == "property" && child.Attribute("name") == "currentIndex") {
-          currentPage_[control.name] = Number(Value(child), "currentIndex");
+      for (const pugi::xml_node property : element.children("property")) {
+        if (Attribute(property, "name") == "currentIndex") {
+          currentPage_[control.name] = Number(Value(property), "currentIndex");
         }
       }
     }
     const std::string name = control.name;
     Add(std::move(control));
-    for (const XmlElement& child : element.children) {
-      if (child.name == "widget") Widget(child, name);
-    }
+    for (const pugi::xml_node child : element.children("widget")) Widget(child, name);
   }
 
-  void MenuBar(const XmlElement& bar, const XmlElement& window) {
-    for (const XmlElement& child : bar.children) {
-      if (child.name == "addaction")
-        AddAction(std::string(child.Attribute("name")), bar, window,
-                  std::string(bar.Attribute("name")));
+  void MenuBar(pugi::xml_node bar) {
+    for (const pugi::xml_node entry : bar.children("addaction")) {
+      AddAction(std::string(Attribute(entry, "name")), bar, std::string(Attribute(bar, "name")));
     }
   }
 
   // An entry of a menu: a submenu, described among the menu's widgets, or an
   // action. The separator has no entry of its own.
-  void AddAction(const std::string& name, const XmlElement& menu, const XmlElement& window,
-                 const std::string& parent) {
+  void AddAction(const std::string& name, pugi::xml_node menu, const std::string& parent) {
     if (name == "separator") return;
-    for (const XmlElement& child : menu.children) {
-      if (child.name == "widget" && child.Attribute("name") == name) {
+    for (const pugi::xml_node child : menu.children("widget")) {
+      if (Attribute(child, "name") == name) {
         UiControl submenu;
         submenu.name = name;
         submenu.kind = ControlKind::Menu;
         submenu.parent = parent;
         ReadProperties(child, submenu);
         Add(std::move(submenu));
-        for (const XmlElement& entry : child.children) {
-          if (entry.name == "addaction") {
-            AddAction(std::string(entry.Attribute("name")), child, window, name);
-          }
+        for (const pugi::xml_node entry : child.children("addaction")) {
+          AddAction(std::string(Attribute(entry, "name")), child, name);
         }
         return;
       }
@@ -241,7 +237,7 @@ class Collector {
     item.kind = ControlKind::MenuItem;
     item.parent = parent;
     item.group = action->second.second;
-    ReadProperties(*action->second.first, item);
+    ReadProperties(action->second.first, item);
     Add(std::move(item));
   }
 
@@ -258,22 +254,26 @@ class Collector {
   }
 
   std::vector<UiControl> controls_;
-  std::map<std::string, std::pair<const XmlElement*, int>, std::less<>> actions_;
+  std::map<std::string, std::pair<pugi::xml_node, int>, std::less<>> actions_;
   std::map<std::string, int, std::less<>> tabOrder_;
   std::map<std::string, std::string, std::less<>> extends_;
   std::map<std::string, int, std::less<>> placedTabStops_;
   std::map<std::string, ControlKind, std::less<>> kindOf_;
   std::map<std::string, int, std::less<>> currentPage_;
   std::map<std::string, int, std::less<>> pagesSeen_;
-  std::vector<const XmlElement*> menuBars_;
+  std::vector<pugi::xml_node> menuBars_;
   int groups_ = 0;
 };
 
 }  // namespace
 
 std::vector<UiControl> ReadUiControls(std::string_view uiText) {
-  const XmlElement root = ParseXml(uiText);
-  if (root.name != "ui") throw std::runtime_error("not a window description: <" + root.name + ">");
+  pugi::xml_document document;
+  LoadUi(document, uiText);
+  const pugi::xml_node root = document.document_element();
+  if (std::string_view(root.name()) != "ui") {
+    throw std::runtime_error("not a window description: <" + std::string(root.name()) + ">");
+  }
   return Collector(root).Take();
 }
 

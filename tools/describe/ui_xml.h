@@ -1,25 +1,20 @@
 #pragma once
 
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-// The part of XML that a window description (.ui) uses: elements with
-// attributes, text and children, the five named entities and character
-// references, comments and the declaration.
-struct XmlElement {
-  std::string name;
-  std::vector<std::pair<std::string, std::string>> attributes;
-  std::string text;
-  std::vector<XmlElement> children;
+// A window description (.ui) read with pugixml. Text that is only blanks is
+// kept where it is an element's whole text (a caption of one space), and
+// dropped between elements.
+inline constexpr unsigned kUiParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
-  // The attribute's value, or empty when it has none of that name.
-  std::string_view Attribute(std::string_view key) const;
-  // The first child of that name, or null.
-  const XmlElement* Child(std::string_view childName) const;
-};
+// Reads the description's text into document; throws std::runtime_error,
+// naming the line, for text that is not well-formed XML.
+void LoadUi(pugi::xml_document& document, std::string_view text);
 
-// The document's root element; throws std::runtime_error, naming the line,
-// for text that is not well-formed.
-XmlElement ParseXml(std::string_view document);
+// The element's text: its text and CDATA children, joined.
+std::string ElementText(pugi::xml_node element);
+
+// How many elements the element holds.
+int ElementCount(pugi::xml_node element);

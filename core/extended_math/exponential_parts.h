@@ -14,8 +14,6 @@ namespace extended_math::exponential {
 // The relative error bound of the quick evaluations, with a margin of a few
 // bits over the analysis (about 2^-81).
 inline constexpr Extended kQuickExpError = 0x1p-77L;
-// The same for the careful ones (about 2^-118).
-inline constexpr Extended kCarefulExpError = 0x1p-112L;
 
 enum class Precision { Quick, Careful };
 

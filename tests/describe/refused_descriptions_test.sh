@@ -7,14 +7,7 @@
 set -u
 describe=$1
 split=${2:-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 read -r -d '' valid <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -118,4 +111,4 @@ if [[ -n "$split" ]]; then
     fail "split of a missing file: $(cat "$work/errors")"
 fi
 
-[[ $failures -eq 0 ]] && echo "PASS" || exit 1
+end_checks

@@ -17,13 +17,7 @@ for tool in cpack dpkg-deb lintian appstreamcli desktop-file-validate; do
   fi
 done
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 cpack -G DEB -C "$configuration" --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
@@ -59,4 +53,4 @@ ran_in=$(env -u XDG_CONFIG_HOME HOME="$home" sh "$work/menu-start")
 ran_in=$(HOME="$home" XDG_CONFIG_HOME="$work/config" sh "$work/menu-start")
 [[ "$ran_in" == "$work/config/undracalc" ]] || fail "with XDG_CONFIG_HOME it ran in '$ran_in'"
 
-if [[ $failures -eq 0 ]]; then echo "PASS"; else exit 1; fi
+end_checks

@@ -6,14 +6,7 @@
 # usage: ensure_packages_test.sh SCRIPTS/ensure-packages
 set -u
 script=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # A PATH of its own: bash and the few tools the script needs, plus stubs.
 # The stub dpkg-query knows the packages listed in $work/installed; the stub
@@ -73,4 +66,4 @@ run "$(machine other)" bash no-such-tool-here
 [[ $status -ne 0 && "$errors" == *no-such-tool-here* && "$errors" != *bash* ]] ||
   fail "no apt, one missing: status $status, '$errors'"
 
-if [[ $failures -eq 0 ]]; then echo "PASS"; else exit 1; fi
+end_checks

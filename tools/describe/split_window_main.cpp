@@ -24,10 +24,6 @@
 
 namespace {
 
-std::string_view Attribute(pugi::xml_node element, const char* name) {
-  return element.attribute(name).value();
-}
-
 void WriteUi(const pugi::xml_document& document, const std::string& path) {
   if (!document.save_file(path.c_str(), " ", pugi::format_indent, pugi::encoding_utf8)) {
     throw std::runtime_error("cannot write " + path);

@@ -18,10 +18,6 @@ const std::map<std::string, ControlKind, std::less<>> kKinds = {
     {"QMenu", ControlKind::Menu},
 };
 
-std::string_view Attribute(pugi::xml_node element, const char* name) {
-  return element.attribute(name).value();
-}
-
 int Number(pugi::xml_node element, std::string_view what) {
   const std::string text = ElementText(element);
   try {

@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace {
+
+// Text that is only blanks is kept where it is an element's whole text (a
+// caption of one space), and dropped between elements.
+constexpr unsigned kUiParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+}  // namespace
+
 void LoadUi(pugi::xml_document& document, std::string_view text) {
   const pugi::xml_parse_result result =
       document.load_buffer(text.data(), text.size(), kUiParseOptions, pugi::encoding_utf8);

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-// A window description (.ui) read with pugixml. Text that is only blanks is
-// kept where it is an element's whole text (a caption of one space), and
-// dropped between elements.
-inline constexpr unsigned kUiParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
-
-// Reads the description's text into document; throws std::runtime_error,
+// Reads a window description's (.ui) text into document with pugixml; throws std::runtime_error,
 // naming the line, for text that is not well-formed XML.
 void LoadUi(pugi::xml_document& document, std::string_view text);
+
+// The attribute's value, or empty when the element has none of that name.
+inline std::string_view Attribute(pugi::xml_node element, const char* name) {
+  return element.attribute(name).value();
+}
 
 // The element's text: its text and CDATA children, joined.
 std::string ElementText(pugi::xml_node element);

@@ -32,8 +32,8 @@ def text_alone(source):
 
 failed = []
 for script, header in MADE_BY.items():
-    made = subprocess.run([sys.executable, "-B", str(HERE / script)], check=True, capture_output=True,
-                          text=True).stdout
+    made = subprocess.run([sys.executable, "-B", str(HERE / script)], check=True,
+                          capture_output=True, text=True).stdout
     held = (TABLES / header).read_text(encoding="utf-8")
     a, b = text_alone(made), text_alone(held)
     if a == b:

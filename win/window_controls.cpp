@@ -73,8 +73,9 @@ void RegisterContainerClass(HINSTANCE instance) {
 
 WindowControls::WindowControls(HWND window, Pictures& pictures)
     : window_(window), pictures_(pictures) {
-  dpi_ = GetDpiForWindow(window);
-  if (dpi_ == 0) dpi_ = 96;
+  windowDpi_ = GetDpiForWindow(window);
+  if (windowDpi_ == 0) windowDpi_ = 96;
+  dpi_ = DpiToDraw(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), windowDpi_);
   const auto described = DescribedControls();
   controls_.resize(described.size());
   for (std::size_t i = 0; i < described.size(); ++i) {
@@ -155,6 +156,14 @@ void WindowControls::ServeHintsAndReaders() {
     AddHint(control);
     MakeHeard(control);
   }
+}
+
+UINT WindowControls::DpiToDraw(HMONITOR monitor, UINT windowDpi) const {
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+  const DescribedControl& described = DescribedControls().front();
+  return DrawingDpi(monitor, windowDpi, style, exStyle,
+                    {described.width, described.height - DescribedMenuHeight()});
 }
 
 int WindowControls::DescribedMenuHeight() {
@@ -463,16 +472,22 @@ void WindowControls::FitTabs(WinControl& pages) {
   }
 }
 
-int WindowControls::LabelWidth(const WinControl& label) {
-  // One memory context measures every label: the screen's own would be
+int WindowControls::TextWidth(const WinControl& control, const std::wstring& text, int fontPixels) {
+  // One memory context measures every text: the screen's own would be
   // fetched and given back for each.
   if (measure_ == nullptr) measure_ = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(measure_, FontOf(label));
-  SIZE text{};
-  GetTextExtentPoint32W(measure_, label.caption.c_str(), static_cast<int>(label.caption.size()),
-                        &text);
+  WinControl sized = control;
+  sized.fontPixelSize = fontPixels;
+  HGDIOBJ old = SelectObject(measure_, FontOf(sized));
+  SIZE extent{};
+  GetTextExtentPoint32W(measure_, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(measure_, old);
-  return std::max(Scale(label.described->width), static_cast<int>(text.cx) + Scale(1));
+  return static_cast<int>(extent.cx);
+}
+
+int WindowControls::LabelWidth(const WinControl& label) {
+  return std::max(Scale(label.described->width),
+                  TextWidth(label, label.caption, label.fontPixelSize) + Scale(1));
 }
 
 void WindowControls::FitLabel(WinControl& label) {
@@ -485,7 +500,8 @@ void WindowControls::FitLabel(WinControl& label) {
   }
 }
 
-void WindowControls::ApplyDpi(UINT dpi) {
+void WindowControls::ApplyDpi(UINT windowDpi, UINT dpi) {
+  windowDpi_ = windowDpi;
   dpi_ = dpi;
   ForgetKeyTheme();
   for (const auto& [key, font] : fonts_) DeleteObject(font);

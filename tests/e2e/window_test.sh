@@ -154,4 +154,18 @@ expect_farthest_key_works "$(at_dpi 19)"
 "$grab" "${screenshot%.png}-800x600.png" 0 0 800 600 || fail "no screenshot of the 800x600 screen"
 quit_through_menu "on the 800x600 screen"
 
+# At Qt's scale factor 2 a 1280 × 1024 screen holds 640 × 512 of the
+# window's pixels: it is drawn at 71/96 of its size, 632 × 307, twice that in
+# the screen's pixels. The farthest key works there too.
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+start_x_server "$work" 1280x1024
+QT_SCALE_FACTOR=2 start_program scaled
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH,$HEIGHT" = "1264,614" ] ||
+  fail "at scale factor 2 the window is ${WIDTH}x$HEIGHT, expected 1264x614"
+dpi=$((71 * 2))
+expect_farthest_key_works "$(at_dpi 19)"
+quit_through_menu "at scale factor 2"
+
 echo "PASS: screenshot in $screenshot"

@@ -1,8 +1,7 @@
 // The window tests run on Qt's offscreen platform unless another is chosen:
 // a 1920 x 1080 screen, and below it a 1024 x 768 one, on which the window
-// does not fit at its own place; further below an 800 x 600 one and, to the
-// right, one of 1280 x 1024 at Qt's scale factor 2, on which it fits only
-// drawn smaller.
+// does not fit at its own place; further below an 800 x 600 one, on which it
+// fits only drawn smaller.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,9 +19,7 @@ constexpr const char* kScreens = R"({
     {"name": "small", "x": 0, "y": 1080, "width": 1024, "height": 768,
      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
     {"name": "tiny", "x": 0, "y": 1848, "width": 800, "height": 600,
-     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-    {"name": "scaled", "x": 1920, "y": 0, "width": 1280, "height": 1024,
-     "logicalDpi": 192, "logicalBaseDpi": 96, "dpr": 1}
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
   ]
 })";
 

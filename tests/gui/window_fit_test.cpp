@@ -151,20 +151,6 @@ TEST_F(WindowFitTest, OnAScreenTooSmallTheWindowIsDrawnAtTheLargestScaleThatFits
   EXPECT_EQ(Display()->font().pixelSize(), 19);
 }
 
-// Qt's scale factor of 2 makes 1280 × 1024 pixels a screen of 640 × 512:
-// the window is drawn at 71 DPI, 632 × 307.
-TEST_F(WindowFitTest, AtALargeScaleFactorTheWindowShrinksAlike) {
-  Open();
-  QScreen* scaled = Screen(QStringLiteral("scaled"));
-  ASSERT_EQ(scaled->devicePixelRatio(), 2.0);
-  ASSERT_TRUE(PutOn(scaled, QSize(632, 307)))
-      << Window().width() << " x " << Window().height() << " on "
-      << Window().screen()->name().toStdString() << " of " << scaled->availableGeometry().width()
-      << " x " << scaled->availableGeometry().height() << " at " << scaled->geometry().x();
-  ExpectDrawnAt(71);
-  ExpectEveryControlInReach();
-}
-
 // A long result at 10 decimals, then the same number typed in with another
 // first digit: the pictures differ where the first digit shows, and are the
 // same where the display shows only the end of the number; the sign, left

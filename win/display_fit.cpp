@@ -15,11 +15,9 @@ bool FitFont(WindowControls& controls, const WinControl& display) {
   // A pixel for the caret at the end of the text.
   const int room = inside.right - inside.left - LOWORD(margins) - HIWORD(margins) - 1;
   const DisplayFont fitted = FitDisplayFont(display.fontPixelSize, [&](int pixels) {
-    return controls.TextWidth(display, text, pixels) <= room;
+    return controls.TextWidth(controls.FontOf(display, pixels), text) <= room;
   });
-  WinControl sized = display;
-  sized.fontPixelSize = fitted.pixels;
-  const HFONT font = controls.FontOf(sized);
+  const HFONT font = controls.FontOf(display, fitted.pixels);
   if (reinterpret_cast<HFONT>(SendMessageW(display.hwnd, WM_GETFONT, 0, 0)) != font) {
     SendMessageW(display.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }

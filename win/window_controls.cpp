@@ -404,7 +404,11 @@ void WindowControls::OrderTabStops() {
 }
 
 HFONT WindowControls::FontOf(const WinControl& control) {
-  const int pixels = control.fontPixelSize > 0 ? control.fontPixelSize : 13;
+  return FontOf(control, control.fontPixelSize);
+}
+
+HFONT WindowControls::FontOf(const WinControl& control, int fontPixels) {
+  const int pixels = fontPixels > 0 ? fontPixels : 13;
   const auto key = std::make_pair(control.fontFamily, pixels);
   const auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
@@ -472,13 +476,11 @@ void WindowControls::FitTabs(WinControl& pages) {
   }
 }
 
-int WindowControls::TextWidth(const WinControl& control, const std::wstring& text, int fontPixels) {
+int WindowControls::TextWidth(HFONT font, const std::wstring& text) {
   // One memory context measures every text: the screen's own would be
   // fetched and given back for each.
   if (measure_ == nullptr) measure_ = CreateCompatibleDC(nullptr);
-  WinControl sized = control;
-  sized.fontPixelSize = fontPixels;
-  HGDIOBJ old = SelectObject(measure_, FontOf(sized));
+  HGDIOBJ old = SelectObject(measure_, font);
   SIZE extent{};
   GetTextExtentPoint32W(measure_, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(measure_, old);
@@ -487,7 +489,7 @@ int WindowControls::TextWidth(const WinControl& control, const std::wstring& tex
 
 int WindowControls::LabelWidth(const WinControl& label) {
   return std::max(Scale(label.described->width),
-                  TextWidth(label, label.caption, label.fontPixelSize) + Scale(1));
+                  TextWidth(FontOf(label), label.caption) + Scale(1));
 }
 
 void WindowControls::FitLabel(WinControl& label) {

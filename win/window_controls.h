@@ -77,6 +77,8 @@ class WindowControls {
   HWND Hints() const { return hints_; }
 
   HFONT FontOf(const WinControl& control);
+  // The control's font family at this many design pixels.
+  HFONT FontOf(const WinControl& control, int fontPixels);
   // The visual style's push key, opened once for all keys (null without a
   // visual style); forgotten when the style or the DPI changes.
   HTHEME KeyTheme(HWND key);
@@ -89,9 +91,8 @@ class WindowControls {
   // Grows a label to its caption, as a longer caption needs more room.
   void FitLabel(WinControl& label);
   int LabelWidth(const WinControl& label);
-  // The width of TEXT in the control's font family at this many design
-  // pixels.
-  int TextWidth(const WinControl& control, const std::wstring& text, int fontPixels);
+  // The width of TEXT in a font, in pixels.
+  int TextWidth(HFONT font, const std::wstring& text);
   // Shows the page of the tab control's current tab, its controls made
   // first if it has none yet, and hides the others.
   void ShowCurrentPage();

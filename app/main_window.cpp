@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QMultiHash>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "app/accessible_keys.h"
+#include "app/display_fit.h"
 #include "app/fitted_style.h"
 #include "app/number_edits.h"
 #include "app/qt_main_view.h"
@@ -22,6 +24,7 @@
 #include "app/qt_texts.h"
 #include "app/window_description.h"
 #include "app/window_fonts.h"
+#include "app/window_scale.h"
 #include "core/tbase.h"
 #include "ui_window_at_start.h"
 
@@ -94,6 +97,10 @@ MainWindow::MainWindow(QWidget* parent)
         return Named(controls, name) != nullptr || latePages_->Waits(name);
       });
   ConnectClicks(controls);
+  if (auto* display =
+          qobject_cast<QLineEdit*>(Named(controls, ControlName(Control::EditIndication)))) {
+    FitDisplayToText(*display);
+  }
 
   // The memory key reacts when a mouse button goes down on it.
   memoryKey_ = qobject_cast<QWidget*>(Named(controls, ControlName(Control::BitBtn1)));
@@ -125,6 +132,7 @@ void MainWindow::ConnectClicks(const ControlsByName& controls) {
 }
 
 void MainWindow::PageFilled(QWidget& page) {
+  if (WindowDpi(*this) != kDescribedDpi) ScaleControls(page, WindowDpi(*this));
   UseKeyAccessibility(page);
   GuardNumberEdits(page);
   const ControlsByName controls = FindControls(page);

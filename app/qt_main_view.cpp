@@ -14,11 +14,14 @@
 #include <utility>
 
 #include "app/accessible_keys.h"
+#include "app/display_fit.h"
 #include "app/number_edits.h"
 #include "app/qt_text.h"
 #include "app/qt_texts.h"
 #include "app/screen_place.h"
+#include "app/window_scale.h"
 #include "shell/described_controls.h"
+#include "shell/window_place.h"
 
 namespace {
 
@@ -180,8 +183,16 @@ void QtMainView::CopyDisplaySelection() {
 }
 
 void QtMainView::SetBounds(int width, int height, int left, int top) {
-  window_.resize(width, height);
-  window_.move(PlaceInWorkArea(window_, width, height, {left, top}));
+  // The window is drawn smaller where it would not fit its screen.
+  const int dpi = FittingWindowDpi(window_, width, height);
+  if (dpi != WindowDpi(window_)) {
+    ScaleControls(window_, dpi);
+    if (QLineEdit* display = Edit(Control::EditIndication)) ShowDisplayText(*display);
+  }
+  const auto scaled = [dpi](int pixels) { return ScaledPixels(pixels, dpi); };
+  window_.resize(scaled(width), scaled(height));
+  window_.move(
+      PlaceInWorkArea(window_, scaled(width), scaled(height), {scaled(left), scaled(top)}));
 }
 
 void QtMainView::CloseWindow() { window_.close(); }

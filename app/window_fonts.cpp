@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <utility>
 
+#include "shell/window_place.h"
+
 namespace {
 
 // The described families that are not installed, each with the DejaVu face
@@ -34,13 +36,13 @@ void UseInstalledFonts() { (void)StandIns(); }
 // A font that sets the pixel size alone (and the family, when given): the
 // rest comes from the parent, as it does for every control without a font of
 // its own.
-void ApplyDescribedFont(QWidget& control) {
+void ApplyDescribedFont(QWidget& control, int dpi) {
   const QVariant size = control.property("fontPixelSize");
   if (!size.isValid()) return;
   QFont font;
   const QVariant family = control.property("fontFamily");
   if (family.isValid()) font.setFamilies({family.toString()});
-  font.setPixelSize(size.toInt());
+  font.setPixelSize(ScaledPixels(size.toInt(), dpi));
   // A stand-in face holds every character the window shows (a window test
   // checks that): its text needs no other font for missing ones, and Qt
   // then skips finding those fallbacks for each font, which costs about as

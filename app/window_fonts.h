@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/window_place.h"
+
 class QMainWindow;
 class QWidget;
 
@@ -13,10 +15,10 @@ class QWidget;
 // installed, the DejaVu faces of the same build stand in.
 void UseInstalledFonts();
 
-// The font a control's properties describe, if they describe one. Set as the
-// control is built, before it has children or text, it costs no new layout
-// of them.
-void ApplyDescribedFont(QWidget& control);
+// The font a control's properties describe, if they describe one, at the
+// DPI the window is drawn at (shell/window_place.h). Set as the control is
+// built, before it has children or text, it costs no new layout of them.
+void ApplyDescribedFont(QWidget& control, int dpi = kDescribedDpi);
 
 // The menus take the window's font: they open in windows of their own, so
 // they do not take it by themselves as the menu bar does.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/spin_edit_text.h"
+#include "win/display_fit.h"
 #include "win/screen_place.h"
 #include "win/utf.h"
 #include "win/window_text.h"
@@ -40,6 +41,7 @@ void WinMainView::SetEditText(Control edit, std::string_view text) {
   const std::wstring wide = Wide(text);
   const bool changed = WindowText(field->hwnd) != wide;
   SetWindowTextW(field->hwnd, wide.c_str());
+  if (edit == Control::EditIndication) ShowDisplayText(controls_, *field);
   // A result the calculator puts in is read out, as typing is.
   if (changed) AnnounceValueChange(field->hwnd);
 }
@@ -204,13 +206,24 @@ void WinMainView::CopyDisplaySelection() {
   CloseClipboard();
 }
 
+void WinMainView::DrawAt(UINT windowDpi, UINT dpi) {
+  controls_.ApplyDpi(windowDpi, dpi);
+  if (const WinControl* display = Known(Control::EditIndication)) {
+    ShowDisplayText(controls_, *display);
+  }
+}
+
 void WinMainView::SetBounds(int width, int height, int left, int top) {
   // The sizes are the window's inside, menu bar included, as the
-  // description gives them; the frame comes on top, at the window's DPI.
+  // description gives them, drawn smaller where the window would not fit its
+  // monitor; the frame comes on top, at the window's DPI.
+  const HMONITOR monitor = MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY);
+  const UINT dpi = controls_.DpiToDraw(monitor, controls_.WindowDpi());
+  if (dpi != controls_.Dpi()) DrawAt(controls_.WindowDpi(), dpi);
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
   const RECT bounds = OuterBounds(
-      MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), controls_.Dpi(), style, exStyle,
+      monitor, controls_.WindowDpi(), style, exStyle,
       {controls_.Scale(width), controls_.Scale(height - controls_.DescribedMenuHeight())},
       {controls_.Scale(left), controls_.Scale(top)});
   // A window made where it belongs is not moved again.

@@ -32,6 +32,10 @@ class WinMainView : public MainView {
   void SetBounds(int width, int height, int left, int top) override;
   void CloseWindow() override;
 
+  // The controls drawn at DPI in a window of WINDOW_DPI (WindowControls),
+  // the display's text fitted anew.
+  void DrawAt(UINT windowDpi, UINT dpi);
+
  private:
   // The control, made first if its page is not built yet.
   WinControl* Of(Control control) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "win/display_fit.h"
 #include "win/key_drawing.h"
 #include "win/screen_place.h"
 #include "win/utf.h"
@@ -18,14 +19,17 @@ constexpr DWORD kWindowStyle =
 constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 
 // The window's outer rectangle at the system's DPI on the monitor of its
-// described place.
+// described place, drawn smaller where it would not fit that monitor.
 RECT StartBounds(const DescribedControl& base) {
-  const UINT dpi = GetDpiForSystem();
+  const UINT systemDpi = GetDpiForSystem();
+  const HMONITOR monitor =
+      MonitorFromPoint({ScaleToDpi(base.left, systemDpi), ScaleToDpi(base.top, systemDpi)},
+                       MONITOR_DEFAULTTOPRIMARY);
+  const SIZE client = {base.width, base.height - WindowControls::DescribedMenuHeight()};
+  const UINT dpi = DrawingDpi(monitor, systemDpi, kWindowStyle, kWindowExStyle, client);
   const auto scale = [dpi](int pixels) { return ScaleToDpi(pixels, dpi); };
-  const POINT wished = {scale(base.left), scale(base.top)};
-  return OuterBounds(
-      MonitorFromPoint(wished, MONITOR_DEFAULTTOPRIMARY), dpi, kWindowStyle, kWindowExStyle,
-      {scale(base.width), scale(base.height - WindowControls::DescribedMenuHeight())}, wished);
+  return OuterBounds(monitor, systemDpi, kWindowStyle, kWindowExStyle,
+                     {scale(client.cx), scale(client.cy)}, {scale(base.left), scale(base.top)});
 }
 
 bool IsOurs(HWND window, HWND hwnd) { return hwnd == window || IsChild(window, hwnd); }
@@ -147,6 +151,9 @@ void WinMainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
   const bool keyClicked = code == BN_CLICKED || code == BN_DOUBLECLICKED;
   if ((fromMenu || keyClicked) && control->click != nullptr) {
     bindings_->Click(*control->click);
+  } else if (code == EN_CHANGE &&
+             control == controls_->Find(ControlName(Control::EditIndication))) {
+    ShowDisplayText(*controls_, *control);
   } else if (code == EN_KILLFOCUS && control->arrows != nullptr) {
     // A spin edit shows the value it holds once the focus leaves it.
     const int value = view_->SpinValue(*ControlByName(control->described->name));
@@ -215,7 +222,9 @@ LRESULT WinMainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-      controls_->ApplyDpi(HIWORD(wParam));
+      const UINT dpi = HIWORD(wParam);
+      view_->DrawAt(
+          dpi, controls_->DpiToDraw(MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST), dpi));
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left, suggested->bottom - suggested->top,
                    SWP_NOZORDER | SWP_NOACTIVATE);

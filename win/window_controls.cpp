@@ -73,8 +73,9 @@ void RegisterContainerClass(HINSTANCE instance) {
 
 WindowControls::WindowControls(HWND window, Pictures& pictures)
     : window_(window), pictures_(pictures) {
-  dpi_ = GetDpiForWindow(window);
-  if (dpi_ == 0) dpi_ = 96;
+  windowDpi_ = GetDpiForWindow(window);
+  if (windowDpi_ == 0) windowDpi_ = 96;
+  dpi_ = DpiToDraw(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), windowDpi_);
   const auto described = DescribedControls();
   controls_.resize(described.size());
   for (std::size_t i = 0; i < described.size(); ++i) {
@@ -155,6 +156,14 @@ void WindowControls::ServeHintsAndReaders() {
     AddHint(control);
     MakeHeard(control);
   }
+}
+
+UINT WindowControls::DpiToDraw(HMONITOR monitor, UINT windowDpi) const {
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+  const DescribedControl& described = DescribedControls().front();
+  return DrawingDpi(monitor, windowDpi, style, exStyle,
+                    {described.width, described.height - DescribedMenuHeight()});
 }
 
 int WindowControls::DescribedMenuHeight() {
@@ -395,7 +404,11 @@ void WindowControls::OrderTabStops() {
 }
 
 HFONT WindowControls::FontOf(const WinControl& control) {
-  const int pixels = control.fontPixelSize > 0 ? control.fontPixelSize : 13;
+  return FontOf(control, control.fontPixelSize);
+}
+
+HFONT WindowControls::FontOf(const WinControl& control, int fontPixels) {
+  const int pixels = fontPixels > 0 ? fontPixels : 13;
   const auto key = std::make_pair(control.fontFamily, pixels);
   const auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
@@ -463,16 +476,20 @@ void WindowControls::FitTabs(WinControl& pages) {
   }
 }
 
-int WindowControls::LabelWidth(const WinControl& label) {
-  // One memory context measures every label: the screen's own would be
+int WindowControls::TextWidth(HFONT font, const std::wstring& text) {
+  // One memory context measures every text: the screen's own would be
   // fetched and given back for each.
   if (measure_ == nullptr) measure_ = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(measure_, FontOf(label));
-  SIZE text{};
-  GetTextExtentPoint32W(measure_, label.caption.c_str(), static_cast<int>(label.caption.size()),
-                        &text);
+  HGDIOBJ old = SelectObject(measure_, font);
+  SIZE extent{};
+  GetTextExtentPoint32W(measure_, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(measure_, old);
-  return std::max(Scale(label.described->width), static_cast<int>(text.cx) + Scale(1));
+  return static_cast<int>(extent.cx);
+}
+
+int WindowControls::LabelWidth(const WinControl& label) {
+  return std::max(Scale(label.described->width),
+                  TextWidth(FontOf(label), label.caption) + Scale(1));
 }
 
 void WindowControls::FitLabel(WinControl& label) {
@@ -485,7 +502,8 @@ void WindowControls::FitLabel(WinControl& label) {
   }
 }
 
-void WindowControls::ApplyDpi(UINT dpi) {
+void WindowControls::ApplyDpi(UINT windowDpi, UINT dpi) {
+  windowDpi_ = windowDpi;
   dpi_ = dpi;
   ForgetKeyTheme();
   for (const auto& [key, font] : fonts_) DeleteObject(font);

@@ -58,17 +58,27 @@ class WindowControls {
   WinControl* ByCommand(UINT id);
   WinControl* ByHandle(HWND hwnd);
 
-  // Design pixels (96 dots per inch) at the window's DPI.
+  // Design pixels (96 dots per inch) at the DPI the controls are drawn at.
   int Scale(int pixels) const { return ScaleToDpi(pixels, dpi_); }
+  // The DPI the controls are drawn at: the window's own, or less where the
+  // window would not fit its monitor at that.
   UINT Dpi() const { return dpi_; }
-  // Places every control made and gives it its font anew for a DPI.
-  void ApplyDpi(UINT dpi);
+  // The window's own DPI, which its frame and menu bar have.
+  UINT WindowDpi() const { return windowDpi_; }
+  // The controls drawn at DPI in a window of WINDOW_DPI: every control made
+  // placed and given its font anew.
+  void ApplyDpi(UINT windowDpi, UINT dpi);
+  // The DPI the controls are drawn at in the window at WINDOW_DPI on MONITOR
+  // (DrawingDpi, for the described size).
+  UINT DpiToDraw(HMONITOR monitor, UINT windowDpi) const;
   // Gives the controls their hints and their answers to screen readers;
   // once the window has been shown and painted.
   void ServeHintsAndReaders();
   HWND Hints() const { return hints_; }
 
   HFONT FontOf(const WinControl& control);
+  // The control's font family at this many design pixels.
+  HFONT FontOf(const WinControl& control, int fontPixels);
   // The visual style's push key, opened once for all keys (null without a
   // visual style); forgotten when the style or the DPI changes.
   HTHEME KeyTheme(HWND key);
@@ -81,6 +91,8 @@ class WindowControls {
   // Grows a label to its caption, as a longer caption needs more room.
   void FitLabel(WinControl& label);
   int LabelWidth(const WinControl& label);
+  // The width of TEXT in a font, in pixels.
+  int TextWidth(HFONT font, const std::wstring& text);
   // Shows the page of the tab control's current tab, its controls made
   // first if it has none yet, and hides the others.
   void ShowCurrentPage();
@@ -105,6 +117,7 @@ class WindowControls {
   HWND window_;
   Pictures& pictures_;
   UINT dpi_ = 96;
+  UINT windowDpi_ = 96;
   std::vector<WinControl> controls_;
   std::map<std::string, std::size_t, std::less<>> byName_;
   std::map<std::pair<std::string, int>, HFONT> fonts_;

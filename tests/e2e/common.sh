@@ -158,3 +158,33 @@ expect_double_click_counts_twice() {
   click "$copy_key_x" "$copy_key_y"
   retry 50 clipboard_is '77' || fail "7 clicked twice 100 ms apart shows '$(clipboard)'"
 }
+
+# --- The window drawn smaller on a screen too small for it: $dpi, found from
+# its inside width ($1, 855 described), scales every described pixel.
+window_dpi_from_width() {
+  local d
+  for ((d = 48; d <= 96 * 4; d++)); do
+    if (((855 * d + 48) / 96 == $1)); then
+      dpi=$d
+      return 0
+    fi
+  done
+  return 1
+}
+at_dpi() { echo $((($1 * dpi + 48) / 96)); }
+
+# 12 + 3 typed, then "=" clicked, the key farthest from the window's corner
+# (the keypad's panel at 450, 72, the key at 160, 210 in it, 35 × 85); the
+# history, copied from the memo, tells it. $1 is where the client area
+# begins, below the menu bar.
+expect_farthest_key_works() {
+  local top=$1
+  local x=$(($(at_dpi 450) + $(at_dpi 160) + $(at_dpi 35) / 2))
+  local y=$((top + $(at_dpi 72) + $(at_dpi 210) + $(at_dpi 85) / 2))
+  type_keys '12+3'
+  click "$x" "$y"
+  click $(($(at_dpi 656) + $(at_dpi 100))) $((top + $(at_dpi 150)))
+  xdotool key ctrl+a ctrl+c
+  local expected=$'Здесь буду отображены \nоперации вычислений\n12.0000 плюс 3.0000 = 15.0000'
+  retry 50 clipboard_is "$expected" || fail "the history reads '$(clipboard)'"
+}

@@ -137,4 +137,35 @@ expect_double_click_counts_twice
 "$grab" "${screenshot%.png}-1024x768.png" 0 0 1024 768 || fail "no screenshot of the small screen"
 quit_through_menu "on the small screen"
 
+# On an 800 × 600 screen the window, 855 pixels wide, does not fit even
+# moved: it is drawn at the largest scale at which it fits, 89/96 of its
+# size, 793 × 385. The farthest key works and the history tells it.
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+start_x_server "$work" 800x600
+start_program tiny
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH,$HEIGHT" = "793,385" ] ||
+  fail "on 800x600 the window is ${WIDTH}x$HEIGHT, expected 793x385"
+((X >= 0 && Y >= 0 && X + WIDTH <= 800 && Y + HEIGHT <= 600)) ||
+  fail "on 800x600 the window at $X,$Y is not whole on the screen"
+window_dpi_from_width "$WIDTH" || fail "no DPI gives the width $WIDTH"
+expect_farthest_key_works "$(at_dpi 19)"
+"$grab" "${screenshot%.png}-800x600.png" 0 0 800 600 || fail "no screenshot of the 800x600 screen"
+quit_through_menu "on the 800x600 screen"
+
+# At Qt's scale factor 2 a 1280 × 1024 screen holds 640 × 512 of the
+# window's pixels: it is drawn at 71/96 of its size, 632 × 307, twice that in
+# the screen's pixels. The farthest key works there too.
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+start_x_server "$work" 1280x1024
+QT_SCALE_FACTOR=2 start_program scaled
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH,$HEIGHT" = "1264,614" ] ||
+  fail "at scale factor 2 the window is ${WIDTH}x$HEIGHT, expected 1264x614"
+dpi=$((71 * 2))
+expect_farthest_key_works "$(at_dpi 19)"
+quit_through_menu "at scale factor 2"
+
 echo "PASS: screenshot in $screenshot"

@@ -114,4 +114,25 @@ sleep 0.5
 "$grab" "${screenshot%.png}-192dpi.png" 0 0 1920 1080 || fail "no screenshot at 192 DPI"
 quit_through_menu "the run at 192 DPI"
 
+# At 192 DPI on a 1366 × 768 screen the window does not fit even moved: it
+# is drawn at the largest DPI at which it fits, everything in proportion,
+# under the menu bar of the screen's DPI. The farthest key works and the
+# history tells it.
+"$wineserver" -w
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+start_x_server "$work" 1366x768
+mkdir "$work/small"
+cd "$work/small" || fail "no working folder"
+start_program at-192-dpi-on-1366x768
+eval "$(xdotool getwindowgeometry --shell "$window")"
+window_dpi_from_width "$WIDTH" || fail "at 192 DPI on 1366x768 the window inside is ${WIDTH}x$HEIGHT"
+((dpi >= 96 && dpi < 192)) || fail "at 192 DPI on 1366x768 the window is drawn at $dpi DPI"
+((X >= 0 && Y >= 0 && X + WIDTH <= 1366 && Y + HEIGHT <= 768)) ||
+  fail "at 192 DPI on 1366x768 the window inside at $X,$Y is not whole on the screen"
+expect_farthest_key_works $((HEIGHT - $(at_dpi 396)))
+"$grab" "${screenshot%.png}-192dpi-1366x768.png" 0 0 1366 768 ||
+  fail "no screenshot at 192 DPI on 1366x768"
+quit_through_menu "the run at 192 DPI on 1366x768"
+
 echo "PASS: screenshot in $screenshot"

@@ -1,6 +1,7 @@
 // The window tests run on Qt's offscreen platform unless another is chosen:
 // a 1920 x 1080 screen, and below it a 1024 x 768 one, on which the window
-// does not fit at its own place.
+// does not fit at its own place; further below an 800 x 600 one, on which it
+// fits only drawn smaller.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@ constexpr const char* kScreens = R"({
     {"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1080,
      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
     {"name": "small", "x": 0, "y": 1080, "width": 1024, "height": 768,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+    {"name": "tiny", "x": 0, "y": 1848, "width": 800, "height": 600,
      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
   ]
 })";

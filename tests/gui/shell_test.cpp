@@ -189,7 +189,7 @@ TEST_F(ShellTest, AnyChangeOfSizePutsTheWindowBackInItsPlace) {
 
 TEST_F(ShellTest, OnAScreenTooSmallTheWindowMovesLeftOnlyAsFarAsItMust) {
   Open();
-  ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the test screens: 1920 x 1080, 1024 x 768";
+  ASSERT_GE(QGuiApplication::screens().size(), 2) << "the test screens: 1920 x 1080, 1024 x 768";
   QScreen* small = QGuiApplication::screens().at(1);
   QWindow* handle = Window().windowHandle();
   ASSERT_NE(handle, nullptr);

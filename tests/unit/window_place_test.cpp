@@ -37,4 +37,47 @@ TEST(WindowPlaceTest, StaysAtItsPlaceWhereItFitsAndMovesOnlyAsFarAsItMust) {
   }
 }
 
+// The Windows window's described inside is 855 × 396 below its menu bar,
+// whose frame, caption and menu bar are the screen's (6 × 48 pixels at 96
+// DPI, 10 × 93 at 192); the Linux window's is 855 × 415 with its menu bar,
+// in Qt's pixels, which a scale factor makes larger, and the frame comes from
+// the window manager, when there is one.
+TEST(WindowPlaceTest, TheWindowShrinksOnlyWhereItWouldNotFit) {
+  struct Case {
+    const char* screen;
+    int screenDpi;
+    WindowSize described;
+    WindowSize frame;
+    WindowSize workArea;
+    int dpi;
+  };
+  const Case cases[] = {
+      {"1920x1080", 96, {855, 396}, {6, 48}, {1920, 1040}, 96},
+      {"exactly fitting", 96, {855, 396}, {6, 48}, {861, 444}, 96},
+      {"a pixel too low", 96, {855, 396}, {6, 48}, {861, 443}, 95},
+      {"1920x1080 at 192 DPI", 192, {855, 396}, {10, 93}, {1920, 1040}, 192},
+      // 396 × 1.5 + 93 = 687 pixels; at 145 DPI the window is 691 high.
+      {"1366x768 at 192 DPI, task bar below", 192, {855, 396}, {10, 93}, {1366, 688}, 144},
+      {"1366x768 at 192 DPI, no task bar", 192, {855, 396}, {10, 93}, {1366, 768}, 152},
+      {"Linux at 800x600", 96, {855, 415}, {0, 0}, {800, 600}, 89},
+      {"Linux at 800x600 with a frame", 96, {855, 415}, {4, 28}, {800, 600}, 89},
+      {"Linux at twice the scale on 1280x1024", 96, {855, 415}, {0, 0}, {640, 512}, 71},
+      {"at most half as small", 96, {855, 415}, {0, 0}, {320, 240}, kSmallestWindowDpi},
+      {"a screen of few dots is never drawn larger", 40, {855, 415}, {0, 0}, {320, 240}, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    EXPECT_EQ(FittingDpi(c.screenDpi, c.described, c.frame, c.workArea), c.dpi);
+  }
+}
+
+TEST(WindowPlaceTest, DescribedPixelsRoundAsWindowsScalesThem) {
+  EXPECT_EQ(ScaledPixels(855, 96), 855);
+  EXPECT_EQ(ScaledPixels(855, 192), 1710);
+  EXPECT_EQ(ScaledPixels(1, 144), 2);  // 1.5, away from zero
+  EXPECT_EQ(ScaledPixels(-1, 144), -2);
+  EXPECT_EQ(ScaledPixels(855, 89), 793);  // 792.66
+  EXPECT_EQ(ScaledPixels(415, 89), 385);  // 384.74
+}
+
 }  // namespace

@@ -251,16 +251,17 @@ TEST_F(WinWindowTest, WhatIsSetOnAPageNotShownYetIsThereWhenItShows) {
   EXPECT_EQ(WindowText(b.hwnd), L"-3");
 }
 
-// After a change of DPI, a page first shown is built at the new one.
+// After a change of DPI, a page first shown is built at the new one. (At
+// 120 DPI the window fits the test's screen of 1280 × 1024.)
 TEST_F(WinWindowTest, APageBuiltAfterAChangeOfDpiHasItsPlacesAndFonts) {
   const HWND window = window_->Handle();
   RECT outer;
   GetWindowRect(window, &outer);
-  RECT suggested = {outer.left, outer.top, outer.left + (outer.right - outer.left) * 3 / 2,
-                    outer.top + (outer.bottom - outer.top) * 3 / 2};
-  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  RECT suggested = {outer.left, outer.top, outer.left + (outer.right - outer.left) * 5 / 4,
+                    outer.top + (outer.bottom - outer.top) * 5 / 4};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
   Pump();
-  ASSERT_EQ(window_->Controls().Dpi(), 144u);
+  ASSERT_EQ(window_->Controls().Dpi(), 120u);
   for (const char* name : {"BitBtnNumber7", "BitBtnPi", "EditA1ArithmeticalProgression"}) {
     SCOPED_TRACE(name);
     WinControl& control = Control(name);
@@ -268,10 +269,10 @@ TEST_F(WinWindowTest, APageBuiltAfterAChangeOfDpiHasItsPlacesAndFonts) {
     RECT place;
     GetWindowRect(control.hwnd, &place);
     MapWindowPoints(nullptr, GetParent(control.hwnd), reinterpret_cast<POINT*>(&place), 2);
-    EXPECT_EQ(place.left, MulDiv(d.left, 144, 96));
-    EXPECT_EQ(place.top, MulDiv(d.top, 144, 96));
-    EXPECT_EQ(place.right - place.left, MulDiv(d.width, 144, 96));
-    EXPECT_EQ(place.bottom - place.top, MulDiv(d.height, 144, 96));
+    EXPECT_EQ(place.left, MulDiv(d.left, 120, 96));
+    EXPECT_EQ(place.top, MulDiv(d.top, 120, 96));
+    EXPECT_EQ(place.right - place.left, MulDiv(d.width, 120, 96));
+    EXPECT_EQ(place.bottom - place.top, MulDiv(d.height, 120, 96));
     EXPECT_EQ(SendMessageW(control.hwnd, WM_GETFONT, 0, 0),
               reinterpret_cast<LRESULT>(window_->Controls().FontOf(control)));
   }

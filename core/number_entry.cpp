@@ -1,3 +1,4 @@
+#include "core/number_edit.h"
 #include "core/number_text.h"
 #include "core/tbase.h"
 #include "core/utf8.h"
@@ -52,7 +53,31 @@ void TBase::BitBtnNumberDecimalDigitClick() {
   StartNewNumberIfDue();
   const std::string text = DisplayText();
   if (text.find(State.DecimalSeparator) != std::string::npos) return;
+  // An exponent is whole.
+  if (text.find_first_of("eE") != std::string::npos) return;
   AddSimbol(kSeparatorCode);
+}
+
+// Right after the exponent letter the display holds a number being typed, not
+// an operand: the plus and minus keys, clicked or typed, give the exponent its
+// sign ("1e-5"). False when the key is an operation key as usual.
+bool TBase::ExponentSignKey(char sign) {
+  const std::string text = DisplayText() + sign;
+  if (text.size() < 2 || (text[text.size() - 2] != 'e' && text[text.size() - 2] != 'E')) {
+    return false;
+  }
+  if (!CanBecomeNumber(text)) return false;
+  SetDisplayText(text);
+  return true;
+}
+
+std::optional<EditedNumber> TBase::NumberEditChange(Control edit, std::string_view before,
+                                                    std::string_view after) {
+  const bool newNumber = edit == Control::EditIndication && State.ClearOnNextDigit;
+  std::optional<EditedNumber> edited =
+      EditedNumberText(before, after, newNumber ? Insertion::NewNumber : Insertion::AtCaret);
+  if (newNumber && edited && edited->added) State.ClearOnNextDigit = false;
+  return edited;
 }
 
 void TBase::BitBtnBackSpaceClick() {

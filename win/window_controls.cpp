@@ -71,8 +71,8 @@ void RegisterContainerClass(HINSTANCE instance) {
   RegisterClassExW(&container);
 }
 
-WindowControls::WindowControls(HWND window, Pictures& pictures)
-    : window_(window), pictures_(pictures) {
+WindowControls::WindowControls(HWND window, Pictures& pictures, NumberEditRule numberEdits)
+    : window_(window), pictures_(pictures), numberEdits_(std::move(numberEdits)) {
   dpi_ = GetDpiForWindow(window);
   if (dpi_ == 0) dpi_ = 96;
   const auto described = DescribedControls();
@@ -110,7 +110,7 @@ WindowControls::WindowControls(HWND window, Pictures& pictures)
     SetWindowPos(page->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   PlaceAll(/*move=*/false);
-  for (const WinControl& control : controls_) GuardIfNumberEdit(control);
+  for (const WinControl& control : controls_) GuardIfNumberEdit(control, numberEdits_);
   ShowCurrentPage();
 }
 
@@ -129,7 +129,7 @@ void WindowControls::BuildPage(WinControl& page) {
     if (control.page != &page) continue;
     Create(control);
     Place(control, /*move=*/false);
-    GuardIfNumberEdit(control);
+    GuardIfNumberEdit(control, numberEdits_);
     if (served_) {
       AddHint(control);
       MakeHeard(control);

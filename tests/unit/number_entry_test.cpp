@@ -16,9 +16,18 @@ TEST(NumberEntryTest, ThePointStartsANumberOrJoinsTheOneBeingTyped) {
     const char* after;
   };
   const Case cases[] = {
-      {"0", false, "0."}, {"12", false, "12."}, {"1.5", false, "1.5"},
-      {"", false, "0."},  {"-", false, "-."},   {"5.0000", true, "0."},
-      {"0", true, "0."},  {"", true, "0."},     {"-2.5000", true, "0."},
+      {"0", false, "0."},
+      {"12", false, "12."},
+      {"1.5", false, "1.5"},
+      {"", false, "0."},
+      {"-", false, "-."},
+      {"5.0000", true, "0."},
+      {"0", true, "0."},
+      {"", true, "0."},
+      {"-2.5000", true, "0."},
+      // An exponent is whole.
+      {"1e5", false, "1e5"},
+      {"2E-", false, "2E-"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.display + "'" +

@@ -28,10 +28,11 @@ bool ReadCoefficient(TBase& base, Control edit, double& target) {
 // The equation a·x² + b·x + c = 0 rewritten exactly, by powers of two, for
 // x = 2^shift · y: (a·2^(2·shift+k))·y² + (b·2^(shift+k))·y + c·2^k = 0. The
 // shift brings a and c (or a and b when c is 0) to one size, k brings the
-// largest coefficient near 1, so that the discriminant is near 1 as well and
-// neither overflows nor vanishes as a double, whatever the size of the
-// coefficients. Scaling by powers of two is exact, so that coefficients of
-// ordinary size give the very bits they gave unscaled.
+// largest coefficient near 1, so that the discriminant is near 1 as well,
+// unless its two terms cancel, and neither overflows nor vanishes as a
+// double, whatever the size of the coefficients. Scaling by powers of two is
+// exact, so that coefficients of ordinary size give the very roots they gave
+// unscaled.
 struct ScaledEquation {
   Extended a;
   Extended b;
@@ -43,9 +44,7 @@ struct ScaledEquation {
 ScaledEquation Scaled(double a, double b, double c) {
   int shift = 0;
   if (a != 0 && c != 0) {
-    // Rounded down, so that the halving is exact for negative differences too.
-    const int difference = std::ilogb(c) - std::ilogb(a);
-    shift = difference >= 0 ? difference / 2 : -((1 - difference) / 2);
+    shift = (std::ilogb(c) - std::ilogb(a)) / 2;
   } else if (a != 0 && b != 0) {
     shift = std::ilogb(b) - std::ilogb(a);
   }

@@ -35,7 +35,10 @@ void TBase::BitBtn1MouseDown(MouseButton button) {
       AppendHistory(State.HistoryLine);
       break;
     case MouseButton::Right:
+      // The recalled text is a finished number: a digit typed next starts a
+      // new one.
       SetDisplayText(State.MemoryText);
+      State.ClearOnNextDigit = true;
       State.HistoryLine = "взято из памяти " + State.MemoryText;
       AppendHistory(State.HistoryLine);
       break;

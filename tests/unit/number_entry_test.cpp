@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "core/tbase.h"
 #include "tests/support/recorded_calculator.h"
 
 namespace {
+
+// A calculator whose display holds a text, either a number being typed or a
+// finished one (a result) that the next digit replaces.
+struct EntryCalculator : RecordedCalculator {
+  EntryCalculator(std::string_view display, bool clearOnNextDigit) {
+    base.SetStartValues();
+    base.State.MathExactness = 4;
+    view.TypeInto(Control::EditIndication, display);
+    base.State.ClearOnNextDigit = clearOnNextDigit;
+  }
+  std::string Display() const { return Text(Control::EditIndication); }
+};
 
 // The point key on a display, with or without a result waiting to be
 // replaced: the display after it, and whether a result still waits.
@@ -32,16 +45,41 @@ TEST(NumberEntryTest, ThePointStartsANumberOrJoinsTheOneBeingTyped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.display + "'" +
                  (c.clearOnNextDigit ? " after a result" : ""));
-    RecordedCalculator calculator;
-    calculator.base.SetStartValues();
-    calculator.view.TypeInto(Control::EditIndication, c.display);
-    calculator.base.State.ClearOnNextDigit = c.clearOnNextDigit;
+    EntryCalculator calculator(c.display, c.clearOnNextDigit);
     EXPECT_EQ(calculator.Press(&TBase::BitBtnNumberDecimalDigitClick), "");
-    EXPECT_EQ(calculator.Text(Control::EditIndication), c.after);
+    EXPECT_EQ(calculator.Display(), c.after);
     EXPECT_FALSE(calculator.base.State.ClearOnNextDigit);
     // The next digit joins the number the point started.
     calculator.base.BitBtnNumber5Click();
-    EXPECT_EQ(calculator.Text(Control::EditIndication), std::string(c.after) + "5");
+    EXPECT_EQ(calculator.Display(), std::string(c.after) + "5");
+  }
+}
+
+// Keys whose result is a finished number, as after "=": the digit typed next
+// starts a new number instead of lengthening the result.
+TEST(NumberEntryTest, FunctionResultsAndTheRecallEndTheNumber) {
+  struct Case {
+    const char* key;
+    bool shift;
+    void (*press)(TBase&);
+  };
+  const Case cases[] = {
+      {"sin", false, [](TBase& base) { base.BitBtnSinClick(); }},
+      {"arcsin", true, [](TBase& base) { base.BitBtnSinClick(); }},
+      {"sh", false, [](TBase& base) { base.BitBtnShClick(); }},
+      {"arsh", true, [](TBase& base) { base.BitBtnShClick(); }},
+      {"x²", false, [](TBase& base) { base.BitBtnToSquareClick(); }},
+      {"1/x", false, [](TBase& base) { base.BitBtnXstepMinusOneClick(); }},
+      {"memory recall", false, [](TBase& base) { base.BitBtn1MouseDown(MouseButton::Right); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EntryCalculator calculator("0.5", false);
+    if (c.shift) calculator.base.BitBtnShiftClick();
+    c.press(calculator.base);
+    EXPECT_TRUE(calculator.base.State.ClearOnNextDigit);
+    calculator.base.BitBtnNumber7Click();
+    EXPECT_EQ(calculator.Display(), "7");
   }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/number_edit.h"
 #include "core/number_text.h"
 #include "core/tbase.h"
@@ -9,6 +11,17 @@ constexpr int kSeparatorCode = 10;
 constexpr std::size_t kLongestExtendedDisplay = 43;
 
 bool IsNonZeroDigit(char c) { return c >= '1' && c <= '9'; }
+
+// A number being typed with its sign changed and nothing else: "5" becomes
+// "-5", "-2.5" becomes "2.5", so that the digits typed next still lengthen
+// the number the user sees. Blanks before the number go with the old sign.
+std::string WithSignChanged(std::string_view typed) {
+  const std::size_t start = std::min(typed.find_first_not_of(" \t"), typed.size());
+  std::string_view number = typed.substr(start);
+  if (number.starts_with('-')) return std::string(number.substr(1));
+  if (number.starts_with('+')) number.remove_prefix(1);
+  return "-" + std::string(number);
+}
 }  // namespace
 
 void TBase::AddSimbol(int code) {
@@ -98,7 +111,9 @@ void TBase::BitBtnChangeMathCharacterClick() {
   State.ArgumentText = FormatNumber(State.CurrentNumber, State.MathExactness);
   State.HistoryLine = "смена знака (" + before + ") на (" + State.ArgumentText + ")";
   AppendHistory(State.HistoryLine);
-  SetDisplayText(State.ArgumentText);
+  // A result is shown anew with its decimals; a number being typed keeps its
+  // digits, so that 5, change of sign, 3 gives -53.
+  SetDisplayText(State.ClearOnNextDigit ? State.ArgumentText : WithSignChanged(text));
 }
 
 void TBase::BitBtnResetAllSettingsClick() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/number_text.h"
 #include "core/tbase.h"
 #include "tests/support/recorded_calculator.h"
 
@@ -80,6 +81,40 @@ TEST(NumberEntryTest, FunctionResultsAndTheRecallEndTheNumber) {
     EXPECT_TRUE(calculator.base.State.ClearOnNextDigit);
     calculator.base.BitBtnNumber7Click();
     EXPECT_EQ(calculator.Display(), "7");
+  }
+}
+
+// The change of sign of a number being typed keeps its digits; a result is
+// shown anew with the chosen decimals. The history line and the number the
+// calculator holds are the same either way.
+TEST(NumberEntryTest, TheChangeOfSignKeepsTheDigitsOfANumberBeingTyped) {
+  struct Case {
+    const char* display;
+    bool clearOnNextDigit;
+    const char* after;
+    // The display after a 3 is typed.
+    const char* thenThree;
+  };
+  const Case cases[] = {
+      {"5", false, "-5", "-53"},        {"2.5", false, "-2.5", "-2.53"},
+      {"-2.5", false, "2.5", "2.53"},   {"0.", false, "-0.", "-0.3"},
+      {"1e5", false, "-1e5", "-1e53"},  {"+7", false, "-7", "-73"},
+      {" 7", false, "-7", "-73"},       {"5", true, "-5.0000", "3"},
+      {"-2.5000", true, "2.5000", "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.display + "'" +
+                 (c.clearOnNextDigit ? " after a result" : ""));
+    EntryCalculator calculator(c.display, c.clearOnNextDigit);
+    const double typed = std::stod(c.display);
+    EXPECT_EQ(calculator.Press(&TBase::BitBtnChangeMathCharacterClick),
+              "history: смена знака (" + FormatNumber(typed, 4) + ") на (" +
+                  FormatNumber(-typed, 4) + ")\n");
+    EXPECT_EQ(calculator.Display(), c.after);
+    EXPECT_EQ(calculator.base.State.CurrentNumber, -typed);
+    EXPECT_EQ(calculator.base.State.ClearOnNextDigit, c.clearOnNextDigit);
+    calculator.base.BitBtnNumber3Click();
+    EXPECT_EQ(calculator.Display(), c.thenThree);
   }
 }
 

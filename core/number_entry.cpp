@@ -36,6 +36,9 @@ void TBase::AddSimbol(int code) {
   }
   if (text.size() >= 2 && text[0] == '0' && IsNonZeroDigit(text[1])) text.erase(0, 1);
   if (text == "00") text = "0";
+  // A key is refused, as a character typed into the display is, when the
+  // text could no longer become a number: "1e40" takes no further 0.
+  if (!CanBecomeNumber(text)) return;
   SetDisplayText(text);
 }
 

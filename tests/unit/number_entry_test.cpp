@@ -118,4 +118,31 @@ TEST(NumberEntryTest, TheChangeOfSignKeepsTheDigitsOfANumberBeingTyped) {
   }
 }
 
+// A digit or point key that would leave a text that can no longer become a
+// number changes nothing, as the same character typed into the display.
+TEST(NumberEntryTest, ADigitThatTakesTheNumberOutOfRangeIsRefused) {
+  struct Case {
+    const char* display;
+    Handler press;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"1e40", &TBase::BitBtnNomber0Click, "1e40"},
+      {"1e30", &TBase::BitBtnNumber8Click, "1e308"},
+      {"1e308", &TBase::BitBtnNumber1Click, "1e308"},
+      {"-1e30", &TBase::BitBtnNumber9Click, "-1e30"},
+      {"2.5e-32", &TBase::BitBtnNumber4Click, "2.5e-324"},
+      // Below the smallest double the number is 0, still a number.
+      {"1e-40", &TBase::BitBtnNomber0Click, "1e-400"},
+      {"1e", &TBase::BitBtnNumber5Click, "1e5"},
+      {"1e-", &TBase::BitBtnNomber0Click, "1e-0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    EntryCalculator calculator(c.display, false);
+    EXPECT_EQ(calculator.Press(c.press), "");
+    EXPECT_EQ(calculator.Display(), c.after);
+  }
+}
+
 }  // namespace

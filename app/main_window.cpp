@@ -80,7 +80,7 @@ MainWindow::MainWindow(QWidget* parent)
   latePages_ =
       std::make_unique<LatePages>(*ui_->PageControl, [this](QWidget& page) { PageFilled(page); });
 
-  GuardNumberEdits(*this);
+  GuardNumberEdits(*this, NumberEdits());
   // The controls found in one walk over the window, rather than one walk for
   // each name.
   const ControlsByName controls = FindControls(*this);
@@ -131,10 +131,17 @@ void MainWindow::ConnectClicks(const ControlsByName& controls) {
   }
 }
 
+NumberEditRule MainWindow::NumberEdits() {
+  // Asked only when the user edits, by then the calculator is bound.
+  return [this](Control edit, std::string_view before, std::string_view after) {
+    return bindings_->NumberEditChange(edit, before, after);
+  };
+}
+
 void MainWindow::PageFilled(QWidget& page) {
   if (WindowDpi(*this) != kDescribedDpi) ScaleControls(page, WindowDpi(*this));
   UseKeyAccessibility(page);
-  GuardNumberEdits(page);
+  GuardNumberEdits(page, NumberEdits());
   const ControlsByName controls = FindControls(page);
   view_->AddControls(controls);
   ConnectClicks(controls);

@@ -43,6 +43,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void ConnectClicks(const ControlsByName& controls);
+  // The calculator's rule for the number edits, through the bindings.
+  NumberEditRule NumberEdits();
   // Binds the controls of a page filled after start as those of the window.
   void PageFilled(QWidget& page);
   bool PreviewKey(QObject* receiver, const QKeyEvent& event);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/qt_text.h"
 #include "core/number_edit.h"
@@ -16,36 +17,48 @@ namespace {
 // it; the calculator's own texts pass as they are.
 class NumberEditValidator : public QValidator {
  public:
-  explicit NumberEditValidator(QLineEdit& edit) : QValidator(&edit), held_(edit.text()) {
-    connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
+  NumberEditValidator(QLineEdit& edit, Control control, NumberEditRule rule)
+      : QValidator(&edit), control_(control), rule_(std::move(rule)), held_(edit.text()) {
+    connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+      held_ = text;
+      taken_.clear();
+    });
   }
 
   void SetUnchecked(bool unchecked) { unchecked_ = unchecked; }
 
   State validate(QString& input, int& position) const override {
-    if (unchecked_ || input == held_) return Acceptable;
-    const std::optional<std::string> taken =
-        EditedNumberText(held_.toStdString(), input.toStdString());
-    if (!taken) return Invalid;
-    const QString text = ToQString(*taken);
-    // A trimmed or converted paste moves the cursor by what it lost.
-    position = std::clamp(position - static_cast<int>(input.size() - text.size()), 0,
-                          static_cast<int>(text.size()));
-    input = text;
+    // The edit checks the text it was given back once more: it is taken.
+    if (unchecked_ || input == held_ || (!taken_.isNull() && input == taken_)) return Acceptable;
+    const std::optional<EditedNumber> edited =
+        rule_(control_, held_.toStdString(), input.toStdString());
+    if (!edited) return Invalid;
+    const QString text = ToQString(edited->text);
+    if (text != input) {
+      // The caret after what was put in, counted in the edit's own units.
+      const QList<uint> characters = text.toUcs4();
+      const qsizetype caret = std::min(static_cast<qsizetype>(edited->caret), characters.size());
+      position = static_cast<int>(QString::fromUcs4(characters.data(), caret).size());
+      input = text;
+    }
+    taken_ = text;
     return Acceptable;
   }
 
  private:
+  Control control_;
+  NumberEditRule rule_;
   QString held_;
+  mutable QString taken_;
   bool unchecked_ = false;
 };
 
 }  // namespace
 
-void GuardNumberEdits(QWidget& window) {
+void GuardNumberEdits(QWidget& window, const NumberEditRule& rule) {
   for (const Control control : kNumberEdits) {
     auto* edit = window.findChild<QLineEdit*>(ToQString(ControlName(control)));
-    if (edit != nullptr) edit->setValidator(new NumberEditValidator(*edit));
+    if (edit != nullptr) edit->setValidator(new NumberEditValidator(*edit, control, rule));
   }
 }
 

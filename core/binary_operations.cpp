@@ -114,8 +114,12 @@ void TBase::OperationKey(int code) {
   LongMathOperation();
 }
 
-void TBase::BitBtnAdditionClick() { OperationKey(kAddition); }
-void TBase::BitBtnSubtractionClick() { OperationKey(kSubtraction); }
+void TBase::BitBtnAdditionClick() {
+  if (!ExponentSignKey('+')) OperationKey(kAddition);
+}
+void TBase::BitBtnSubtractionClick() {
+  if (!ExponentSignKey('-')) OperationKey(kSubtraction);
+}
 void TBase::BitBtnMultiplicationClick() { OperationKey(kMultiplication); }
 void TBase::BitBtnDivisionClick() { OperationKey(kDivision); }
 void TBase::BitBtnSquarefromXClick() { OperationKey(kRoot); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,14 +23,40 @@ inline constexpr std::array<Control, 8> kNumberEdits = {Control::EditIndication,
 // The most characters such an edit takes from the user.
 inline constexpr std::size_t kLongestNumberEdit = 44;
 
-// The text a number edit holds after the user changed before into after, or
+// A text the calculator reads as a number (TextToNumber), or the beginning of
+// one that characters typed after it can still complete: "", "-", ".", "1e",
+// "2.5E-". A complete text beyond the range of doubles is none: no character
+// added after it brings it back.
+bool CanBecomeNumber(std::string_view text);
+
+// Where the text the user puts into a number edit goes.
+enum class Insertion {
+  // Where the user put it, among what the edit held.
+  AtCaret,
+  // In place of all the edit held: the display shows a finished number, and
+  // what is typed or pasted starts a new one.
+  NewNumber,
+};
+
+// The text a number edit holds after a change by the user.
+struct EditedNumber {
+  std::string text;
+  // Characters before the caret, which stands after what was put in.
+  std::size_t caret = 0;
+  // Something was typed or pasted, rather than only taken away.
+  bool added = false;
+};
+
+// What a number edit holds after the user changed before into after, or
 // nothing when it keeps before. Windows call it after every typed character
 // and every paste.
 // - Characters only taken away: the change stands.
-// - One character typed: a digit, the point, the comma (read as the point) or
-//   the minus sign, where the text then reads as a number.
-// - A text pasted: trimmed of blanks at both ends, its commas read as
-//   points, where the text then reads as a number.
-// A text reads as a number when it is one or the start of one ("-", "0.").
-// Either way the text stays within kLongestNumberEdit characters.
-std::optional<std::string> EditedNumberText(std::string_view before, std::string_view after);
+// - One character typed: itself, a comma read as the point and the minus
+//   sign U+2212 as "-".
+// - A text pasted: the same, trimmed of blanks at both ends; blanks between
+//   groups of three digits ("12 345", "0.000 001": spaces, no-break and thin
+//   spaces) are read as nothing.
+// The text is taken when it can become a number and stays within
+// kLongestNumberEdit characters.
+std::optional<EditedNumber> EditedNumberText(std::string_view before, std::string_view after,
+                                             Insertion insertion = Insertion::AtCaret);

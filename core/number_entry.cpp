@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "core/number_edit.h"
 #include "core/number_text.h"
 #include "core/tbase.h"
 #include "core/utf8.h"
@@ -8,6 +11,17 @@ constexpr int kSeparatorCode = 10;
 constexpr std::size_t kLongestExtendedDisplay = 43;
 
 bool IsNonZeroDigit(char c) { return c >= '1' && c <= '9'; }
+
+// A number being typed with its sign changed and nothing else: "5" becomes
+// "-5", "-2.5" becomes "2.5", so that the digits typed next still lengthen
+// the number the user sees. Blanks before the number go with the old sign.
+std::string WithSignChanged(std::string_view typed) {
+  const std::size_t start = std::min(typed.find_first_not_of(" \t"), typed.size());
+  std::string_view number = typed.substr(start);
+  if (number.starts_with('-')) return std::string(number.substr(1));
+  if (number.starts_with('+')) number.remove_prefix(1);
+  return "-" + std::string(number);
+}
 }  // namespace
 
 void TBase::AddSimbol(int code) {
@@ -22,6 +36,9 @@ void TBase::AddSimbol(int code) {
   }
   if (text.size() >= 2 && text[0] == '0' && IsNonZeroDigit(text[1])) text.erase(0, 1);
   if (text == "00") text = "0";
+  // A key is refused, as a character typed into the display is, when the
+  // text could no longer become a number: "1e40" takes no further 0.
+  if (!CanBecomeNumber(text)) return;
   SetDisplayText(text);
 }
 
@@ -52,7 +69,31 @@ void TBase::BitBtnNumberDecimalDigitClick() {
   StartNewNumberIfDue();
   const std::string text = DisplayText();
   if (text.find(State.DecimalSeparator) != std::string::npos) return;
+  // An exponent is whole.
+  if (text.find_first_of("eE") != std::string::npos) return;
   AddSimbol(kSeparatorCode);
+}
+
+// Right after the exponent letter the display holds a number being typed, not
+// an operand: the plus and minus keys, clicked or typed, give the exponent its
+// sign ("1e-5"). False when the key is an operation key as usual.
+bool TBase::ExponentSignKey(char sign) {
+  const std::string text = DisplayText() + sign;
+  if (text.size() < 2 || (text[text.size() - 2] != 'e' && text[text.size() - 2] != 'E')) {
+    return false;
+  }
+  if (!CanBecomeNumber(text)) return false;
+  SetDisplayText(text);
+  return true;
+}
+
+std::optional<EditedNumber> TBase::NumberEditChange(Control edit, std::string_view before,
+                                                    std::string_view after) {
+  const bool newNumber = edit == Control::EditIndication && State.ClearOnNextDigit;
+  std::optional<EditedNumber> edited =
+      EditedNumberText(before, after, newNumber ? Insertion::NewNumber : Insertion::AtCaret);
+  if (newNumber && edited && edited->added) State.ClearOnNextDigit = false;
+  return edited;
 }
 
 void TBase::BitBtnBackSpaceClick() {
@@ -73,7 +114,9 @@ void TBase::BitBtnChangeMathCharacterClick() {
   State.ArgumentText = FormatNumber(State.CurrentNumber, State.MathExactness);
   State.HistoryLine = "смена знака (" + before + ") на (" + State.ArgumentText + ")";
   AppendHistory(State.HistoryLine);
-  SetDisplayText(State.ArgumentText);
+  // A result is shown anew with its decimals; a number being typed keeps its
+  // digits, so that 5, change of sign, 3 gives -53.
+  SetDisplayText(State.ClearOnNextDigit ? State.ArgumentText : WithSignChanged(text));
 }
 
 void TBase::BitBtnResetAllSettingsClick() {

@@ -6,6 +6,7 @@
 #include "core/error_messages.h"
 #include "core/float_guard.h"
 #include "core/main_view.h"
+#include "core/number_edit.h"
 
 // Mouse buttons as the memory key receives them.
 enum class MouseButton { Left, Right, Middle };
@@ -111,6 +112,12 @@ class TBase {
   void BitBtnBackSpaceClick();
   void BitBtnChangeMathCharacterClick();
   void BitBtnResetAllSettingsClick();
+  // The user typed or pasted into a number edit, which would then hold after
+  // instead of before: what it holds, or nothing when it keeps before
+  // (core/number_edit.h). Into the display after a result or a constant,
+  // what is put in starts a new number, as a digit key does.
+  std::optional<EditedNumber> NumberEditChange(Control edit, std::string_view before,
+                                               std::string_view after);
 
   // --- Binary operations (core/binary_operations.cpp) ---
   void BitBtnAdditionClick();
@@ -204,6 +211,7 @@ class TBase {
  private:
   void StartNewNumberIfDue();
   void DigitKey(int digit);
+  bool ExponentSignKey(char sign);
   void OperationKey(int code);
   void ChooseDecimals(int count);
   void ChooseUnitofAngle(int unit);

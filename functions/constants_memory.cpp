@@ -14,9 +14,10 @@ constexpr Constant kMolarVolume = {"22", "4139963939393939"};
 }  // namespace
 
 // The constants are texts with 16 fraction digits, whatever the number of
-// decimals; a digit typed next extends them like a number typed by hand.
+// decimals. A constant is a finished number, as a result is: the digit or
+// point typed next starts a new one rather than lengthening π.
 static void PutConstant(TBase& base, const Constant& constant) {
-  base.State.ClearOnNextDigit = false;
+  base.State.ClearOnNextDigit = true;
   base.State.ResultText = std::string(constant.integerDigits) + base.State.DecimalSeparator +
                           std::string(constant.fractionDigits);
   base.View.SetEditText(Control::EditIndication, base.State.ResultText);
@@ -34,7 +35,10 @@ void TBase::BitBtn1MouseDown(MouseButton button) {
       AppendHistory(State.HistoryLine);
       break;
     case MouseButton::Right:
+      // The recalled text is a finished number: a digit typed next starts a
+      // new one.
       SetDisplayText(State.MemoryText);
+      State.ClearOnNextDigit = true;
       State.HistoryLine = "взято из памяти " + State.MemoryText;
       AppendHistory(State.HistoryLine);
       break;

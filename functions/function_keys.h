@@ -14,11 +14,14 @@
 inline std::optional<ErrorNumber> AnyArgument(Extended) { return std::nullopt; }
 
 // Writes the finished computation: its line to the history, its result to
-// the display.
+// the display. The result is a finished number, as after "=": the digit typed
+// next starts a new one rather than lengthening it (4, x², 5 gives 5). A
+// pending operation still takes the result as its right operand.
 inline void ShowOutcome(TBase& base, const std::string& historyLine) {
   base.State.HistoryLine = historyLine;
   base.AppendHistory(base.State.HistoryLine);
   base.SetDisplayText(base.State.ResultText);
+  base.State.ClearOnNextDigit = true;
 }
 
 // Ends Shift mode after an inverse function has done its work.

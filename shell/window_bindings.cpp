@@ -74,3 +74,10 @@ void WindowBindings::MemoryKeyContextMenu() { MemoryKeyDown(MouseButton::Right);
 void WindowBindings::KeyPress(char32_t& key) {
   Run([this, &key] { calculator_.FormKeyPress(key); });
 }
+
+std::optional<EditedNumber> WindowBindings::NumberEditChange(Control edit, std::string_view before,
+                                                             std::string_view after) {
+  std::optional<EditedNumber> edited;
+  Run([&] { edited = calculator_.NumberEditChange(edit, before, after); });
+  return edited;
+}

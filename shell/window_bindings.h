@@ -1,12 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/tbase.h"
 #include "shell/described_controls.h"
+
+// What a number edit holds after the user typed or pasted into it, changing
+// before into after; nothing when it keeps before (TBase::NumberEditChange).
+// A window's number edits are guarded by it.
+using NumberEditRule = std::function<std::optional<EditedNumber>(
+    Control edit, std::string_view before, std::string_view after)>;
 
 // A key or menu item of the description whose click runs a handler.
 struct ClickBinding {
@@ -53,6 +60,10 @@ class WindowBindings {
   void MemoryKeyContextMenu();
   // A typed character; set to 0 when the calculator took it for itself.
   void KeyPress(char32_t& key);
+  // A change the user makes to a number edit, as NumberEditRule; a failure
+  // that escapes the calculator keeps the edit's text.
+  std::optional<EditedNumber> NumberEditChange(Control edit, std::string_view before,
+                                               std::string_view after);
 
  private:
   TBase& calculator_;

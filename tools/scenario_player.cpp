@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/handler_table.h"
 #include "core/number_text.h"
@@ -80,6 +81,7 @@ class Player {
     if (const auto button = Argument(line, "BitBtn1MouseDown")) return MouseDown(*button);
     if (const auto key = Argument(line, "FormKeyPress")) return KeyPress(*key);
     if (const auto rest = Argument(line, "set")) return Set(*rest);
+    if (const auto rest = Argument(line, "paste")) return Paste(*rest);
     if (const auto rest = Argument(line, "spin")) return Spin(*rest);
     if (const auto control = Argument(line, "focus")) {
       view_.SetFocusedControl(*control == "none" ? std::string_view() : *control);
@@ -113,14 +115,41 @@ class Player {
     return std::nullopt;
   }
 
-  std::optional<Rejection> Set(std::string_view rest) {
+  // An edit's name and the text after it, for set and paste.
+  struct EditAndText {
+    Control edit;
+    std::string_view text;
+  };
+  static std::variant<EditAndText, Rejection> ReadEditAndText(std::string_view rest,
+                                                              std::string_view word) {
     const std::size_t blank = rest.find(' ');
-    if (blank == std::string_view::npos) return Rejection{"set needs CONTROL and TEXT"};
+    if (blank == std::string_view::npos) {
+      return Rejection{std::string(word) + " needs CONTROL and TEXT"};
+    }
     const auto control = ControlByName(rest.substr(0, blank));
     if (!control || !IsEdit(*control)) {
       return Rejection{"not an edit: '" + std::string(rest.substr(0, blank)) + "'"};
     }
-    view_.TypeInto(*control, rest.substr(blank + 1));
+    return EditAndText{*control, rest.substr(blank + 1)};
+  }
+
+  std::optional<Rejection> Set(std::string_view rest) {
+    const auto read = ReadEditAndText(rest, "set");
+    if (const auto* rejection = std::get_if<Rejection>(&read)) return *rejection;
+    const auto& [edit, text] = std::get<EditAndText>(read);
+    view_.TypeInto(edit, text);
+    return std::nullopt;
+  }
+
+  // A paste at the end of the edit's text, where the caret stands after the
+  // calculator set it, taken or refused as the windows take it.
+  std::optional<Rejection> Paste(std::string_view rest) {
+    const auto read = ReadEditAndText(rest, "paste");
+    if (const auto* rejection = std::get_if<Rejection>(&read)) return *rejection;
+    const auto& [edit, text] = std::get<EditAndText>(read);
+    const std::string before = view_.EditText(edit);
+    const auto edited = calculator_.NumberEditChange(edit, before, before + std::string(text));
+    if (edited) view_.TypeInto(edit, edited->text);
     return std::nullopt;
   }
 

@@ -5,7 +5,6 @@
 #include <commctrl.h>
 // clang-format on
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -15,8 +14,6 @@
 
 namespace {
 
-constexpr UINT_PTR kNumberEditSubclass = 1;
-
 // A typed character (a control character edits, it adds nothing) or a paste,
 // which Ctrl+V and the context menu send alike.
 bool AddsText(UINT message, WPARAM wParam) {
@@ -24,9 +21,10 @@ bool AddsText(UINT message, WPARAM wParam) {
 }
 
 // The edit does the change as usual; it is then checked against the text the
-// edit held before, and undone or completed as the rule says.
-LRESULT CALLBACK NumberEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR) {
+// edit held before, and undone or completed as the rule says. The subclass's
+// id is the edit's control, its data the rule.
+LRESULT CALLBACK NumberEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                UINT_PTR control, DWORD_PTR rule) {
   if (!AddsText(message, wParam)) return DefSubclassProc(edit, message, wParam, lParam);
   const std::wstring before = WindowText(edit);
   DWORD start = 0;
@@ -36,19 +34,22 @@ LRESULT CALLBACK NumberEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
   const std::wstring after = WindowText(edit);
   if (after == before) return result;
 
-  const std::optional<std::string> taken = EditedNumberText(Utf8(before), Utf8(after));
-  if (!taken) {
+  const std::optional<EditedNumber> edited = (*reinterpret_cast<const NumberEditRule*>(rule))(
+      static_cast<Control>(control), Utf8(before), Utf8(after));
+  if (!edited) {
     SetWindowTextW(edit, before.c_str());
     SendMessageW(edit, EM_SETSEL, start, end);
     return result;
   }
-  const std::wstring text = Wide(*taken);
+  const std::wstring text = Wide(edited->text);
   if (text != after) {
-    // A trimmed paste: the caret stays after what was pasted.
-    DWORD caret = 0;
-    SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
-    const auto lost = static_cast<DWORD>(after.size() - text.size());
-    caret = std::min(caret > lost ? caret - lost : 0, static_cast<DWORD>(text.size()));
+    // Trimmed, converted or a new number: the caret stays after what was
+    // put in, counted in the edit's UTF-16 units.
+    std::size_t caret = 0;
+    for (std::size_t characters = 0; caret < text.size() && characters < edited->caret;
+         ++characters) {
+      caret += IS_HIGH_SURROGATE(text[caret]) ? 2 : 1;
+    }
     SetWindowTextW(edit, text.c_str());
     SendMessageW(edit, EM_SETSEL, caret, caret);
   }
@@ -57,11 +58,12 @@ LRESULT CALLBACK NumberEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-void GuardIfNumberEdit(const WinControl& control) {
+void GuardIfNumberEdit(const WinControl& control, const NumberEditRule& rule) {
   if (control.hwnd == nullptr || control.described->kind != ControlKind::Edit) return;
   for (const Control edit : kNumberEdits) {
     if (ControlName(edit) == control.described->name) {
-      SetWindowSubclass(control.hwnd, NumberEditProc, kNumberEditSubclass, 0);
+      SetWindowSubclass(control.hwnd, NumberEditProc, static_cast<UINT_PTR>(edit),
+                        reinterpret_cast<DWORD_PTR>(&rule));
       return;
     }
   }

@@ -41,6 +41,11 @@ void WinMainView::SetEditText(Control edit, std::string_view text) {
   const std::wstring wide = Wide(text);
   const bool changed = WindowText(field->hwnd) != wide;
   SetWindowTextW(field->hwnd, wide.c_str());
+  // Windows puts the caret first; the user typing into the edit goes on
+  // after the calculator's text, as in the Qt window ("1", then "e").
+  if (GetFocus() == field->hwnd) {
+    SendMessageW(field->hwnd, EM_SETSEL, wide.size(), wide.size());
+  }
   if (edit == Control::EditIndication) ShowDisplayText(controls_, *field);
   // A result the calculator puts in is read out, as typing is.
   if (changed) AnnounceValueChange(field->hwnd);

@@ -64,7 +64,12 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) {
   hwnd_ = CreateWindowExW(kWindowExStyle, kWindowClass, Wide(base.caption).c_str(), kWindowStyle,
                           bounds.left, bounds.top, bounds.right - bounds.left,
                           bounds.bottom - bounds.top, nullptr, nullptr, instance, this);
-  controls_ = std::make_unique<WindowControls>(hwnd_, pictures_);
+  // The number edits ask the calculator only when the user edits them, by
+  // then it is bound.
+  controls_ = std::make_unique<WindowControls>(
+      hwnd_, pictures_, [this](Control edit, std::string_view before, std::string_view after) {
+        return bindings_->NumberEditChange(edit, before, after);
+      });
   view_ = std::make_unique<WinMainView>(hwnd_, *controls_);
   calculator_ = std::make_unique<TBase>(*view_);
   bindings_ = std::make_unique<WindowBindings>(

@@ -71,8 +71,8 @@ void RegisterContainerClass(HINSTANCE instance) {
   RegisterClassExW(&container);
 }
 
-WindowControls::WindowControls(HWND window, Pictures& pictures)
-    : window_(window), pictures_(pictures) {
+WindowControls::WindowControls(HWND window, Pictures& pictures, NumberEditRule numberEdits)
+    : window_(window), pictures_(pictures), numberEdits_(std::move(numberEdits)) {
   windowDpi_ = GetDpiForWindow(window);
   if (windowDpi_ == 0) windowDpi_ = 96;
   dpi_ = DpiToDraw(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), windowDpi_);
@@ -111,7 +111,7 @@ WindowControls::WindowControls(HWND window, Pictures& pictures)
     SetWindowPos(page->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   PlaceAll(/*move=*/false);
-  for (const WinControl& control : controls_) GuardIfNumberEdit(control);
+  for (const WinControl& control : controls_) GuardIfNumberEdit(control, numberEdits_);
   ShowCurrentPage();
 }
 
@@ -130,7 +130,7 @@ void WindowControls::BuildPage(WinControl& page) {
     if (control.page != &page) continue;
     Create(control);
     Place(control, /*move=*/false);
-    GuardIfNumberEdit(control);
+    GuardIfNumberEdit(control, numberEdits_);
     if (served_) {
       AddHint(control);
       MakeHeard(control);

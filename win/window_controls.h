@@ -45,7 +45,9 @@ struct WinControl {
 // start.
 class WindowControls {
  public:
-  WindowControls(HWND window, Pictures& pictures);
+  // numberEdits is the calculator's rule for what the user types or pastes
+  // into the display and the problem edits; it is asked only then.
+  WindowControls(HWND window, Pictures& pictures, NumberEditRule numberEdits);
   WindowControls(const WindowControls&) = delete;
   WindowControls& operator=(const WindowControls&) = delete;
   ~WindowControls();
@@ -116,6 +118,7 @@ class WindowControls {
 
   HWND window_;
   Pictures& pictures_;
+  NumberEditRule numberEdits_;
   UINT dpi_ = 96;
   UINT windowDpi_ = 96;
   std::vector<WinControl> controls_;

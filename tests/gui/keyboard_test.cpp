@@ -53,7 +53,7 @@ constexpr auto kTypings = std::to_array<Typing>({
     // The edits of the problem pages keep their characters to themselves and
     // take only what can be part of a number.
     {"EditA1ArithmeticalProgression", "0", "5", "0", "5"},
-    {"Editb1GeometricSeries", "0", "+5", "0", "5"},
+    {"Editb1GeometricSeries", "0", "+-5", "0", "+5"},
     {"EditdArithmeticalProgression", "0", "1a2", "0", "12"},
     {"SpinEditnGeometricSeries", "0", "5", "0", nullptr},
     {"EditcQuadratic", "0", "5", "0", "5"},

@@ -173,6 +173,18 @@ bool IsEntryKey(const Event& event) {
   return StartsWith(handler, "BitBtnNumber") || handler == "BitBtnNomber0Click";
 }
 
+// The change of sign of a number being typed: the same text with another
+// sign, blanks before it dropped ("5" and "-5", " +7" and "-7").
+bool IsSignChange(const Event& event, std::string_view before, std::string_view after) {
+  if (HandlerName(event) != "BitBtnChangeMathCharacterClick") return false;
+  const auto withoutSign = [](std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+    return text;
+  };
+  return withoutSign(after) == withoutSign(before);
+}
+
 bool IsSettingsMenuItem(std::string_view name) {
   return StartsWith(name, "MenuIMathExactness") || StartsWith(name, "MenuItemUnitofAngle");
 }
@@ -457,6 +469,8 @@ std::optional<Violation> CheckedCalculator::Check(const Event& event,
       if (Utf8Length(display) > kLongestTypedDisplay) {
         return broken("display", "entry grew past " + std::to_string(kLongestTypedDisplay));
       }
+    } else if (IsSignChange(event, displayBefore, display)) {
+      // As long as the number typed, and a sign.
     } else if (!StartsWith(displayBefore, display) && Utf8Length(display) > kLongestFormatted) {
       return broken("display",
                     "a new display text of " + std::to_string(Utf8Length(display)) + " characters");

@@ -152,7 +152,8 @@ TEST(AlgebraTest, KeysLeaveShiftAndThePendingOperationAlone) {
   EXPECT_TRUE(calculator.base.State.OperationPending);
   EXPECT_TRUE(calculator.base.State.FirstNumberTaken);
   EXPECT_EQ(calculator.base.State.Operation, 3);
-  EXPECT_FALSE(calculator.base.State.ClearOnNextDigit);
+  // The result is a finished number all the same.
+  EXPECT_TRUE(calculator.base.State.ClearOnNextDigit);
   EXPECT_EQ(calculator.Display(), "6.0000");
 }
 

@@ -34,6 +34,9 @@ TEST(CaptureKeysTest, CopyTheDisplayUncheckedIntoTheirOwnEditOnly) {
         EXPECT_EQ(calculator.Text(other.edit), other.edit == capture.edit ? display : "old");
       }
       EXPECT_EQ(calculator.Text(Control::EditIndication), display);
+      // The copied number is finished: a digit starts the next one.
+      calculator.base.BitBtnNumber7Click();
+      EXPECT_EQ(calculator.Text(Control::EditIndication), "7");
     }
   }
 }

@@ -124,13 +124,27 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"NegativeDiscriminant", "1", "0", "1", true, kNoRoots, "7", true},
         SolveCase{"ZeroLeading", "0", "1", "1", true, kZeroLeading, "7", true},
         SolveCase{"ZeroLeadingZeroDiscriminant", "-0", "0", "5", false, kZeroLeading, "7", false},
-        SolveCase{"DiscriminantOverflows", "1", "1e200", "1", true, kOutOfRange, "7", true},
-        // Towards minus infinity: out of range, not a negative discriminant.
-        SolveCase{"DiscriminantOverflowsNegative", "1e300", "0", "1e300", false, kOutOfRange, "7",
+        // Coefficients of any size give their roots when the roots are in range.
+        SolveCase{"TinyCoefficients", "1e-200", "3e-200", "2e-200", true,
+                  "history: квадратное уравнение 0.0000*x^2+0.0000*x+0.0000=0 ответ: "
+                  "x1=-1.0000 x2=-2.0000\n",
+                  "-2.0000", false},
+        SolveCase{"HugeCoefficients", "1e200", "3e200", "2e200", false,
+                  "history: квадратное уравнение  1.00000000000000E+200*x^2+ 3.00000000000000E+200"
+                  "*x+ 2.00000000000000E+200=0 ответ: x1=-1.0000 x2=-2.0000\n",
+                  "-1.0000", false},
+        SolveCase{"RootsFarApart", "1", "1e200", "1", true,
+                  "history: квадратное уравнение 1.0000*x^2+ 1.00000000000000E+200*x+1.0000=0 "
+                  "ответ: x1=-0.0000 x2=-1.00000000000000E+200\n",
+                  "-1.00000000000000E+200", false},
+        // Two roots whose discriminant is below the smallest double: not one.
+        SolveCase{"TwoRootsOfATinyDiscriminant", "1", "1e-200", "0", false,
+                  "history: квадратное уравнение 1.0000*x^2+0.0000*x+0.0000=0 ответ: "
+                  "x1=0.0000 x2=-0.0000\n",
+                  "0.0000", false},
+        SolveCase{"NoRootsOfAHugeNegativeDiscriminant", "1e300", "0", "1e300", false, kNoRoots, "7",
                   false},
-        // The discriminant is tested before the leading coefficient.
-        SolveCase{"DiscriminantOverflowsWithZeroLeading", "0", "-1e300", "1", false, kOutOfRange,
-                  "7", false},
+        SolveCase{"ZeroLeadingWithAHugeB", "0", "-1e300", "1", false, kZeroLeading, "7", false},
         // The first root fits, the second does not.
         SolveCase{"SecondRootOverflows", "1e-300", "1e10", "0", true, kOutOfRange, "7", true},
         // b^2 = 4ac exactly with a = 2^-1070: the one root is -2^1045.

@@ -277,7 +277,8 @@ TEST(TrigonometryTest, KeysLeaveThePendingOperationAlone) {
   EXPECT_TRUE(calculator.base.State.FirstNumberTaken);
   EXPECT_TRUE(calculator.base.State.OperationPending);
   EXPECT_FALSE(calculator.base.State.SecondNumberTaken);
-  EXPECT_FALSE(calculator.base.State.ClearOnNextDigit);
+  // The result is a finished number all the same.
+  EXPECT_TRUE(calculator.base.State.ClearOnNextDigit);
   EXPECT_EQ(calculator.base.State.Operation, 1);
 }
 

@@ -312,7 +312,7 @@ TEST_F(WinWindowTest, NumberEditsTakeOnlyWhatCanBePartOfANumber) {
   const HWND b = Control("EditbxQuadratic").hwnd;
   SetFocus(b);
   Type(b, "+-3x,5");
-  EXPECT_EQ(WindowText(b), L"-3.5");
+  EXPECT_EQ(WindowText(b), L"+3.5");
   // Pastes, with Ctrl+V over the whole text.
   struct Paste {
     const char* edit;
@@ -331,6 +331,61 @@ TEST_F(WinWindowTest, NumberEditsTakeOnlyWhatCanBePartOfANumber) {
     SendMessageW(edit, WM_PASTE, 0, 0);
     EXPECT_EQ(WindowText(edit), paste.after);
   }
+}
+
+// Exponents typed one character at a time, into the problem edits and into
+// the display, where the minus after the exponent letter is its sign.
+TEST_F(WinWindowTest, ExponentsAreTypedWhereNumbersAre) {
+  const HWND a = Control("EditaxxQuadratic").hwnd;
+  SetFocus(a);
+  Type(a, "1e-10e");
+  EXPECT_EQ(WindowText(a), L"1e-10");
+  const HWND first = Control("EditA1ArithmeticalProgression").hwnd;
+  SetFocus(first);
+  Type(first, "2E3");
+  EXPECT_EQ(WindowText(first), L"2E3");
+  const HWND display = Control("EditIndication").hwnd;
+  SetFocus(display);
+  SendMessageW(display, EM_SETSEL, 0, -1);
+  Type(display, "2e-3*4");
+  Press(display, VK_RETURN, L'\r');
+  EXPECT_EQ(Display(), "0.0080");
+  // After that result a letter starts no number: the result stays.
+  SetFocus(display);
+  Type(display, "e");
+  EXPECT_EQ(Display(), "0.0080");
+}
+
+// A paste after a result replaces it; into a number being typed it goes at
+// the caret. The minus of word processors and grouped digits are read.
+TEST_F(WinWindowTest, APasteAfterAResultStartsANewNumber) {
+  const HWND display = Control("EditIndication").hwnd;
+  SetFocus(display);
+  Type(display, "5+0");
+  Press(display, VK_RETURN, L'\r');
+  ASSERT_EQ(Display(), "5.0000");
+  const auto paste = [this](HWND edit, const std::wstring& text, DWORD caret) {
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, caret, caret);
+    SetClipboardText(window_->Handle(), text);
+    SendMessageW(edit, WM_PASTE, 0, 0);
+  };
+  paste(display, L"4", 6);
+  EXPECT_EQ(Display(), "4");
+  Type(display, "2");
+  EXPECT_EQ(Display(), "42");
+  paste(display, L"1\u00A0000", 1);
+  EXPECT_EQ(Display(), "410002");
+  // The caret stands after what was pasted.
+  Type(display, "e");
+  EXPECT_EQ(Display(), "41000e2");
+  const HWND c = Control("EditcQuadratic").hwnd;
+  paste(c, L"\u22123", 0);
+  EXPECT_EQ(WindowText(c), L"-3");
+  paste(c, L"12 345", 2);
+  EXPECT_EQ(WindowText(c), L"-312345");
+  paste(c, L"3 5", 0);
+  EXPECT_EQ(WindowText(c), L"-312345");
 }
 
 TEST_F(WinWindowTest, AQuickSecondClickCountsOnEveryKey) {

@@ -10,15 +10,9 @@
 #include "shell/process_rules.h"
 #include "tools/scenario_player.h"
 
-int main(int argc, char** argv) {
-  ApplyProcessRules();
-  std::ios::sync_with_stdio(false);
-#ifdef _WIN32
-  // Observations are bytes: line ends stay LF, as on Linux.
-  _setmode(_fileno(stdin), _O_BINARY);
-  _setmode(_fileno(stdout), _O_BINARY);
-  _setmode(_fileno(stderr), _O_BINARY);
-#endif
+namespace {
+
+int Play(int argc, char** argv) {
   if (argc > 2) {
     std::cerr << "usage: undracalc-replay [FILE]\n";
     return 2;
@@ -32,4 +26,25 @@ int main(int argc, char** argv) {
     return PlayScenario(file, std::cout, std::cerr);
   }
   return PlayScenario(std::cin, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ApplyProcessRules();
+  std::ios::sync_with_stdio(false);
+#ifdef _WIN32
+  // Observations are bytes: line ends stay LF, as on Linux.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
+  const int status = Play(argc, argv);
+  // Observations that did not all reach the output (a full disk, a closed
+  // pipe) are a failed run, whatever the scenario gave.
+  if (!std::cout.flush()) {
+    std::cerr << "error: cannot write the observations\n";
+    return 1;
+  }
+  return status;
 }

@@ -9,9 +9,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
-#endif
 
 #ifdef _WIN32
 
@@ -135,3 +135,41 @@ bool PlainFile::Close() {
 }
 
 #endif
+
+bool Taken(const std::string& name) {
+#ifdef _WIN32
+  return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+#else
+  struct stat info {};
+  return lstat(name.c_str(), &info) == 0;
+#endif
+}
+
+bool ThereOrUnknown(const std::string& name) {
+#ifdef _WIN32
+  if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+  const DWORD error = GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+#else
+  struct stat info {};
+  return stat(name.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+#endif
+}
+
+bool IsLink(const std::string& name) {
+#ifdef _WIN32
+  (void)name;
+  return false;
+#else
+  struct stat info {};
+  return lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+#endif
+}
+
+bool HardLink(const std::string& existing, const std::string& name) {
+#ifdef _WIN32
+  return CreateHardLinkA(name.c_str(), existing.c_str(), nullptr) != 0;
+#else
+  return link(existing.c_str(), name.c_str()) == 0;
+#endif
+}

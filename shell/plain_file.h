@@ -38,3 +38,19 @@ class PlainFile {
   int descriptor_;
 #endif
 };
+
+// Names in the working folder, looked at, linked and moved through the
+// system's own calls: std::filesystem brings the C++ library's streams and
+// locales into the Windows program as well, 0.7 MB of its code.
+
+// A name in the folder taken by anything, by a link to something (or to
+// nothing, for a link whose end is gone).
+bool Taken(const std::string& name);
+// Something is there, or nothing can tell whether it is (a folder that may
+// not be looked into): only a plain "not there" is false.
+bool ThereOrUnknown(const std::string& name);
+// A symbolic link the user put in place of a file. Windows' links are left
+// as Windows' own file calls see them: as the file they lead to.
+bool IsLink(const std::string& name);
+// A second name for a file; never replaces what is there.
+bool HardLink(const std::string& existing, const std::string& name);

@@ -1,13 +1,10 @@
 // The settings file: three little-endian doubles in the working directory.
 // Record 0 is reserved, record 1 holds the number of decimals, record 2 the
 // unit of angle. The file is opened and closed inside one operation, as a
-// plain file only (shell/plain_file.h). Its name is looked at, linked and
-// moved through the system's own calls: std::filesystem brings the C++
-// library's streams and locales into the Windows program as well, 0.7 MB of
-// its code.
+// plain file only; it and its name are reached through the system's own calls
+// (shell/plain_file.h).
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -17,16 +14,6 @@
 #include <optional>
 #include <random>
 #include <string>
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX  // std::numeric_limits' min and max, not the macros
-#endif
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 #include "core/tbase.h"
 #include "functions/angle_units.h"
@@ -61,51 +48,6 @@ double Decode(const Record& bytes) {
     bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
   }
   return std::bit_cast<double>(bits);
-}
-
-// A name in the folder: taken by anything, by a link to something (or to
-// nothing, for a link whose end is gone).
-bool Taken(const std::string& name) {
-#ifdef _WIN32
-  return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
-#else
-  struct stat info {};
-  return lstat(name.c_str(), &info) == 0;
-#endif
-}
-
-// Something is there, or nothing can tell whether it is (a folder that may
-// not be looked into): only a plain "not there" is false.
-bool ThereOrUnknown(const std::string& name) {
-#ifdef _WIN32
-  if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-  const DWORD error = GetLastError();
-  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
-#else
-  struct stat info {};
-  return stat(name.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
-#endif
-}
-
-// A symbolic link the user put in place of the file. Windows' links are
-// left as Windows' own file calls see them: as the file they lead to.
-bool IsLink(const std::string& name) {
-#ifdef _WIN32
-  (void)name;
-  return false;
-#else
-  struct stat info {};
-  return lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-#endif
-}
-
-// A second name for a file; never replaces what is there.
-bool HardLink(const std::string& existing, const std::string& name) {
-#ifdef _WIN32
-  return CreateHardLinkA(name.c_str(), existing.c_str(), nullptr) != 0;
-#else
-  return link(existing.c_str(), name.c_str()) == 0;
-#endif
 }
 
 bool WriteRecord(const PlainFile& file, int record, double value) {

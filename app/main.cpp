@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -25,7 +26,9 @@ int main(int argc, char** argv) {
   // every start. A second processor reads it while the application connects
   // to the window system, before the window asks for its first font.
   std::jthread fontConfiguration([] { FcInit(); });
+  std::optional<UnreachableDisplayReport> unreachable(std::in_place);
   QApplication application(argc, argv);
+  unreachable.reset();
   fontConfiguration.join();
   QGuiApplication::setDesktopFileName(QStringLiteral("undracalc"));
   MainWindow base;

@@ -30,4 +30,15 @@ expect_no_display "не задана ни переменная DISPLAY, ни WAY
                   "neither DISPLAY nor WAYLAND_DISPLAY is set" DISPLAY= WAYLAND_DISPLAY=
 expect_no_display "не задана переменная DISPLAY" "DISPLAY is not set" QT_QPA_PLATFORM=xcb \
                   WAYLAND_DISPLAY=wayland-0
+# A display named that no server answers: Qt warns, and the program ends
+# with its own message.
+status=0
+timeout 20 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$program" >out 2>err ||
+  status=$?
+[ "$status" = 1 ] || fail "DISPLAY=:987: status $status, expected 1: $(cat err)"
+grep -qxF "undracalc: нет дисплея: не удалось подключиться к DISPLAY=:987" err &&
+  grep -qxF "undracalc: no display: cannot connect to DISPLAY=:987" err ||
+  fail "DISPLAY=:987: the program said: $(cat err)"
+grep -qi reinstall err && fail "DISPLAY=:987: Qt's advice to reinstall is still given: $(cat err)"
+
 echo "without a display the program names what is missing and ends with status 1"

@@ -12,6 +12,17 @@
 
 namespace {
 
+// Plays the scenario in `in`, named `name`; a scenario that could not be read
+// to its end (a folder, a failing disk) is no scenario.
+int PlayReadable(std::istream& in, const char* name) {
+  const int status = PlayScenario(in, std::cout, std::cerr);
+  if (in.bad()) {
+    std::cerr << "error: cannot read " << name << '\n';
+    return 2;
+  }
+  return status;
+}
+
 int Play(int argc, char** argv) {
   if (argc > 2) {
     std::cerr << "usage: undracalc-replay [FILE]\n";
@@ -23,9 +34,9 @@ int Play(int argc, char** argv) {
       std::cerr << "error: cannot read " << argv[1] << '\n';
       return 2;
     }
-    return PlayScenario(file, std::cout, std::cerr);
+    return PlayReadable(file, argv[1]);
   }
-  return PlayScenario(std::cin, std::cout, std::cerr);
+  return PlayReadable(std::cin, "the standard input");
 }
 
 }  // namespace

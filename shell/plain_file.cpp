@@ -46,12 +46,6 @@ PlainFile::PlainFile(const std::string& name, Access access) : handle_(INVALID_H
 
 PlainFile::operator bool() const { return Handle(handle_) != INVALID_HANDLE_VALUE; }
 
-std::optional<std::uint64_t> PlainFile::Size() const {
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(Handle(handle_), &size) || size.QuadPart < 0) return std::nullopt;
-  return static_cast<std::uint64_t>(size.QuadPart);
-}
-
 bool PlainFile::ReadAt(std::uint64_t offset, std::span<char> bytes) const {
   OVERLAPPED at = At(offset);
   DWORD done = 0;
@@ -97,12 +91,6 @@ PlainFile::PlainFile(const std::string& name, Access access) : descriptor_(-1) {
 }
 
 PlainFile::operator bool() const { return descriptor_ >= 0; }
-
-std::optional<std::uint64_t> PlainFile::Size() const {
-  struct stat info {};
-  if (fstat(descriptor_, &info) != 0 || info.st_size < 0) return std::nullopt;
-  return static_cast<std::uint64_t>(info.st_size);
-}
 
 bool PlainFile::ReadAt(std::uint64_t offset, std::span<char> bytes) const {
   while (!bytes.empty()) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -24,7 +23,6 @@ class PlainFile {
   ~PlainFile() { Close(); }
 
   explicit operator bool() const;
-  std::optional<std::uint64_t> Size() const;
   // Reads or writes all of bytes at offset, or fails.
   bool ReadAt(std::uint64_t offset, std::span<char> bytes) const;
   bool WriteAt(std::uint64_t offset, std::span<const char> bytes) const;

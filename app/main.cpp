@@ -2,6 +2,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <cstdio>
+#include <optional>
+#include <string>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -10,15 +13,22 @@
 
 #include "app/after_first_paint.h"
 #include "app/main_window.h"
+#include "app/missing_display.h"
 #include "shell/process_rules.h"
 
 int main(int argc, char** argv) {
   ApplyProcessRules();
+  if (const std::string missing = MissingDisplay(); !missing.empty()) {
+    std::fputs(missing.c_str(), stderr);
+    return 1;
+  }
   // Reading the system's font configuration takes a few milliseconds of
   // every start. A second processor reads it while the application connects
   // to the window system, before the window asks for its first font.
   std::jthread fontConfiguration([] { FcInit(); });
+  std::optional<UnreachableDisplayReport> unreachable(std::in_place);
   QApplication application(argc, argv);
+  unreachable.reset();
   fontConfiguration.join();
   QGuiApplication::setDesktopFileName(QStringLiteral("undracalc"));
   MainWindow base;

@@ -52,8 +52,12 @@ class TBase {
   void MenuIMathExactness10Click();
 
   // --- Settings file (shell/settings_file.cpp) ---
+  // The two settings that outlive a run.
+  enum class Setting { Decimals, UnitofAngle };
   void LoadSettings();
-  void SaveSettings();
+  // Writes the setting just chosen, after its handler has put it into the
+  // state and the window.
+  void SaveSettings(Setting chosen);
   // Check the menu item and set the label of a number of decimals or of a
   // unit of angle; a unit outside 1 to 3 leaves the window as it is.
   void ShowDecimals(int count);

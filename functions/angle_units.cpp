@@ -58,7 +58,7 @@ void TBase::ShowUnitofAngle(int unit) {
 void TBase::ChooseUnitofAngle(int unit) {
   State.UnitofAngle = unit;
   ShowUnitofAngle(unit);
-  SaveSettings();
+  SaveSettings(Setting::UnitofAngle);
 }
 
 void TBase::MenuItemUnitofAngle1Click() { ChooseUnitofAngle(kUnitRadians); }

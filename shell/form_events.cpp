@@ -51,7 +51,7 @@ void TBase::ShowDecimals(int count) {
 void TBase::ChooseDecimals(int count) {
   State.MathExactness = count;
   ShowDecimals(count);
-  SaveSettings();
+  SaveSettings(Setting::Decimals);
 }
 
 void TBase::MenuIMathExactness1Click() { ChooseDecimals(1); }

@@ -1,14 +1,10 @@
 // The settings file: three little-endian doubles in the working directory.
 // Record 0 is reserved, record 1 holds the number of decimals, record 2 the
-// unit of angle. The file is opened and closed inside one operation, through
-// the C library's files: a C++ file stream would set up the C++ locales at
-// start, a few hundred kilobytes of the program's memory for eight bytes.
-// Its name is looked at, linked and moved through the system's own calls:
-// std::filesystem brings the C++ library's streams and locales into the
-// Windows program as well, 0.7 MB of its code.
+// unit of angle. The file is opened and closed inside one operation, as a
+// plain file only; it and its name are reached through the system's own calls
+// (shell/plain_file.h).
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -19,18 +15,9 @@
 #include <random>
 #include <string>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX  // std::numeric_limits' min and max, not the macros
-#endif
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include "core/tbase.h"
 #include "functions/angle_units.h"
+#include "shell/plain_file.h"
 
 namespace {
 
@@ -41,6 +28,8 @@ constexpr int kDefaultDecimals = 4;
 constexpr int kReservedRecord = 0;
 constexpr int kDecimalsRecord = 1;
 constexpr int kUnitRecord = 2;
+constexpr int kFewestDecimals = 1;
+constexpr int kMostDecimals = 10;
 
 using Record = std::array<char, kRecordSize>;
 
@@ -61,88 +50,14 @@ double Decode(const Record& bytes) {
   return std::bit_cast<double>(bits);
 }
 
-// A name in the folder: taken by anything, by a link to something (or to
-// nothing, for a link whose end is gone).
-bool Taken(const std::string& name) {
-#ifdef _WIN32
-  return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
-#else
-  struct stat info {};
-  return lstat(name.c_str(), &info) == 0;
-#endif
-}
-
-// Something is there, or nothing can tell whether it is (a folder that may
-// not be looked into): only a plain "not there" is false.
-bool ThereOrUnknown(const std::string& name) {
-#ifdef _WIN32
-  if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-  const DWORD error = GetLastError();
-  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
-#else
-  struct stat info {};
-  return stat(name.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
-#endif
-}
-
-// A symbolic link the user put in place of the file. Windows' links are
-// left as Windows' own file calls see them: as the file they lead to.
-bool IsLink(const std::string& name) {
-#ifdef _WIN32
-  (void)name;
-  return false;
-#else
-  struct stat info {};
-  return lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-#endif
-}
-
-// A second name for a file; never replaces what is there.
-bool HardLink(const std::string& existing, const std::string& name) {
-#ifdef _WIN32
-  return CreateHardLinkA(name.c_str(), existing.c_str(), nullptr) != 0;
-#else
-  return link(existing.c_str(), name.c_str()) == 0;
-#endif
-}
-
-// An open file, closed when it goes out of scope; Close reports whether all
-// that was written reached the file.
-class File {
- public:
-  // MODE as fopen's: "rb" reads and "r+b" also writes an existing file, "w+b"
-  // creates or empties one.
-  File(const std::string& path, const char* mode) : file_(std::fopen(path.c_str(), mode)) {}
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-  ~File() { Close(); }
-
-  explicit operator bool() const { return file_ != nullptr; }
-  std::FILE* get() const { return file_; }
-  bool Close() {
-    if (file_ == nullptr) return false;
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    return closed;
-  }
-
- private:
-  std::FILE* file_;
-};
-
-bool WriteRecord(File& file, int record, double value) {
+bool WriteRecord(const PlainFile& file, int record, double value) {
   const Record bytes = Encode(value);
-  return std::fseek(file.get(), record * kRecordSize, SEEK_SET) == 0 &&
-         std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-         std::fflush(file.get()) == 0;
+  return file.WriteAt(static_cast<std::uint64_t>(record) * kRecordSize, bytes);
 }
 
-std::optional<double> ReadRecord(File& file, int record) {
+std::optional<double> ReadRecord(const PlainFile& file, int record) {
   Record bytes{};
-  if (std::fseek(file.get(), record * kRecordSize, SEEK_SET) != 0 ||
-      std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-    return std::nullopt;
-  }
+  if (!file.ReadAt(static_cast<std::uint64_t>(record) * kRecordSize, bytes)) return std::nullopt;
   return Decode(bytes);
 }
 
@@ -156,6 +71,22 @@ std::optional<std::int32_t> RoundSetting(double stored) {
     return std::nullopt;
   }
   return static_cast<std::int32_t>(rounded);
+}
+
+// The setting a record validly holds: its stored value rounded, and for the
+// number of decimals one of the menu's 1 to 10. Any other whole unit of angle
+// is kept, and reads as radians.
+std::optional<std::int32_t> StoredSetting(int record, double stored) {
+  const auto setting = RoundSetting(stored);
+  if (record == kDecimalsRecord && setting &&
+      (*setting < kFewestDecimals || *setting > kMostDecimals)) {
+    return std::nullopt;
+  }
+  return setting;
+}
+
+int RecordOf(TBase::Setting setting) {
+  return setting == TBase::Setting::Decimals ? kDecimalsRecord : kUnitRecord;
 }
 
 // A name beside the settings file that no other start is using.
@@ -195,7 +126,7 @@ void TBase::CreateSettings() {
   const bool throughLink = IsLink(State.SettingsFile);
   const std::string written = throughLink ? State.SettingsFile : DraftName();
 
-  File file(written, "w+b");
+  PlainFile file(written, PlainFile::Access::Create);
   const auto fail = [&] {
     file.Close();
     if (!throughLink) std::remove(written.c_str());
@@ -239,38 +170,55 @@ void TBase::UseDefaultSettings() {
 }
 
 // Reading only: a read-only file loads, and the file is never changed here.
+// Each record that holds a setting is applied, whatever the other holds: a
+// damaged number of decimals does not cost a valid unit of angle. One
+// message says that something was not read.
 void TBase::ReadSettings() {
   UseDefaultSettings();
-  File file(State.SettingsFile, "rb");
+  const PlainFile file(State.SettingsFile, PlainFile::Access::Read);
   if (!file) return View.ShowMessage(kSettingsMessage);
   // The raw record passes through CurrentNumber, as every number read does.
   const auto readSetting = [&](int record) -> std::optional<std::int32_t> {
     const auto stored = ReadRecord(file, record);
     if (!stored) return std::nullopt;
     State.CurrentNumber = *stored;
-    return RoundSetting(State.CurrentNumber);
+    return StoredSetting(record, State.CurrentNumber);
   };
 
   const auto decimals = readSetting(kDecimalsRecord);
-  if (!decimals || *decimals < 1 || *decimals > 10) return View.ShowMessage(kSettingsMessage);
-  State.MathExactness = *decimals;
-  ShowDecimals(*decimals);
-
+  if (decimals) {
+    State.MathExactness = *decimals;
+    ShowDecimals(*decimals);
+  }
   const auto unit = readSetting(kUnitRecord);
-  if (!unit) return View.ShowMessage(kSettingsMessage);
-  // A unit outside 1 to 3 from a damaged file is kept, and reads as
-  // radians: the window keeps the radians look.
-  State.UnitofAngle = *unit;
-  ShowUnitofAngle(*unit);
+  if (unit) {
+    // A unit outside 1 to 3 from a damaged file is kept, and reads as
+    // radians: the window keeps the radians look.
+    State.UnitofAngle = *unit;
+    ShowUnitofAngle(*unit);
+  }
+  if (!decimals || !unit) View.ShowMessage(kSettingsMessage);
 }
 
-void TBase::SaveSettings() {
+// Only the record of the setting just chosen is rewritten, in place: another
+// copy of the calculator may have chosen the other setting meanwhile, and its
+// choice stays. A record of the other setting that the file lacks, or that
+// holds no setting, is written too, with what this copy shows, so that the
+// file reads whole at the next start.
+void TBase::SaveSettings(Setting chosen) {
   State.SettingsFile = kFileName;
+  const auto valueOf = [&](Setting setting) -> double {
+    return setting == Setting::Decimals ? State.MathExactness : State.UnitofAngle;
+  };
   // Opening for reading and writing never creates the file.
-  File file(State.SettingsFile, "r+b");
-  if (!file || !WriteRecord(file, kDecimalsRecord, State.MathExactness) ||
-      !WriteRecord(file, kUnitRecord, State.UnitofAngle)) {
-    return View.ShowMessage(kSettingsMessage);
+  PlainFile file(State.SettingsFile, PlainFile::Access::ReadWrite);
+  bool saved = file && WriteRecord(file, RecordOf(chosen), valueOf(chosen));
+  const Setting other = chosen == Setting::Decimals ? Setting::UnitofAngle : Setting::Decimals;
+  if (saved) {
+    const auto stored = ReadRecord(file, RecordOf(other));
+    if (!stored || !StoredSetting(RecordOf(other), *stored)) {
+      saved = WriteRecord(file, RecordOf(other), valueOf(other));
+    }
   }
-  if (!file.Close()) View.ShowMessage(kSettingsMessage);
+  if (!saved || !file.Close()) View.ShowMessage(kSettingsMessage);
 }

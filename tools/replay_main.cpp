@@ -10,15 +10,20 @@
 #include "shell/process_rules.h"
 #include "tools/scenario_player.h"
 
-int main(int argc, char** argv) {
-  ApplyProcessRules();
-  std::ios::sync_with_stdio(false);
-#ifdef _WIN32
-  // Observations are bytes: line ends stay LF, as on Linux.
-  _setmode(_fileno(stdin), _O_BINARY);
-  _setmode(_fileno(stdout), _O_BINARY);
-  _setmode(_fileno(stderr), _O_BINARY);
-#endif
+namespace {
+
+// Plays the scenario in `in`, named `name`; a scenario that could not be read
+// to its end (a folder, a failing disk) is no scenario.
+int PlayReadable(std::istream& in, const char* name) {
+  const int status = PlayScenario(in, std::cout, std::cerr);
+  if (in.bad()) {
+    std::cerr << "error: cannot read " << name << '\n';
+    return 2;
+  }
+  return status;
+}
+
+int Play(int argc, char** argv) {
   if (argc > 2) {
     std::cerr << "usage: undracalc-replay [FILE]\n";
     return 2;
@@ -29,7 +34,28 @@ int main(int argc, char** argv) {
       std::cerr << "error: cannot read " << argv[1] << '\n';
       return 2;
     }
-    return PlayScenario(file, std::cout, std::cerr);
+    return PlayReadable(file, argv[1]);
   }
-  return PlayScenario(std::cin, std::cout, std::cerr);
+  return PlayReadable(std::cin, "the standard input");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ApplyProcessRules();
+  std::ios::sync_with_stdio(false);
+#ifdef _WIN32
+  // Observations are bytes: line ends stay LF, as on Linux.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
+  const int status = Play(argc, argv);
+  // Observations that did not all reach the output (a full disk, a closed
+  // pipe) are a failed run, whatever the scenario gave.
+  if (!std::cout.flush()) {
+    std::cerr << "error: cannot write the observations\n";
+    return 1;
+  }
+  return status;
 }

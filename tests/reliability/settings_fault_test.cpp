@@ -7,6 +7,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,8 +195,9 @@ TEST_F(SettingsFault, StoredDecimalsRoundHalfToEvenAndOnlyOneToTenAreApplied) {
                                     std::to_string(*value.rounded) + ") " +
                                     std::to_string(*value.rounded) + " | Grad Грады(Grad)");
     } else {
-      // The defaults stay in force, and the unit after the record is not read.
-      EXPECT_EQ(run.Settings(), kDefaults);
+      // The default stays in force; the unit after the record is read all
+      // the same.
+      EXPECT_EQ(run.Settings(), "4 3 | (4) 4 | Grad Грады(Grad)");
     }
 
     // Whatever count of decimals the file left, results still format: at
@@ -250,14 +254,15 @@ TEST_F(SettingsFault, ASaveAfterADamagedLoadWritesAReadableFile) {
   {
     Session run;
     EXPECT_EQ(run.TakeMessages(), 1);
+    EXPECT_EQ(run.Settings(), "4 2 | (4) 4 | Deg Градус(Deg)");
     run.Choose("MenuIMathExactness9Click");
     EXPECT_EQ(run.TakeMessages(), 0);
   }
-  // The unit was never read: radians, the default, is what is saved.
-  EXPECT_EQ(ReadFile(kFile), Records(-3.0, 9.0, 1.0));
+  // The valid unit was read, and the save of the decimals leaves it.
+  EXPECT_EQ(ReadFile(kFile), Records(-3.0, 9.0, 2.0));
   Session next;
   EXPECT_EQ(next.TakeMessages(), 0);
-  EXPECT_EQ(next.Settings(), "9 1 | (9) 9 | Rad Радиан(Rad)");
+  EXPECT_EQ(next.Settings(), "9 2 | (9) 9 | Deg Градус(Deg)");
 }
 
 // ---------------------------------------------------------------- no file where the file should be
@@ -303,27 +308,6 @@ TEST_F(SettingsFault, ALinkThatLeadsNowhereIsReportedAndNothingIsCreated) {
   }
 }
 
-TEST_F(SettingsFault, TheNullAndFullDevicesNeverCrashTheLoadOrTheSave) {
-  struct Device {
-    const char* path;
-    int messagesAtStart;
-    int messagesAtSave;
-  };
-  // /dev/null reads nothing and swallows writes; /dev/full reads zeros (so 0
-  // decimals, out of range) and refuses every write.
-  for (const Device device : {Device{"/dev/null", 1, 0}, Device{"/dev/full", 1, 1}}) {
-    if (!fs::exists(device.path)) continue;
-    SCOPED_TRACE(device.path);
-    fs::remove(kFile);
-    fs::create_symlink(device.path, kFile);
-    Session run;
-    EXPECT_EQ(run.TakeMessages(), device.messagesAtStart);
-    EXPECT_EQ(run.Settings(), kDefaults);
-    run.Choose("MenuIMathExactness6Click");
-    EXPECT_EQ(run.TakeMessages(), device.messagesAtSave);
-  }
-}
-
 // ---------------------------------------------------------------- changes while running
 
 TEST_F(SettingsFault, AFileRemovedWhileRunningIsNotCreatedAgainUntilTheNextStart) {
@@ -344,7 +328,7 @@ TEST_F(SettingsFault, AFileRemovedWhileRunningIsNotCreatedAgainUntilTheNextStart
   EXPECT_EQ(ReadFile(kFile), Records(0.0, 4.0, 1.0));
 }
 
-TEST_F(SettingsFault, AFileReplacedWhileRunningGetsOnlyItsTwoRecordsRewritten) {
+TEST_F(SettingsFault, AFileReplacedWhileRunningGetsOnlyTheChosenRecordRewrittenAndIsMadeWhole) {
   struct Replacement {
     const char* what;
     Bytes held;
@@ -364,10 +348,13 @@ TEST_F(SettingsFault, AFileReplacedWhileRunningGetsOnlyItsTwoRecordsRewritten) {
     run.Choose("MenuIMathExactness10Click");
     EXPECT_EQ(run.TakeMessages(), 0);
 
+    // Record 1 takes the choice; the longer file's unit stays, the shorter
+    // file gets this copy's unit where it had none.
     Bytes expected = replacement.held;
+    const bool hadUnit = expected.size() >= 24;
     expected.resize(std::max<std::size_t>(expected.size(), 24));
     const Bytes records = Records(0.0, 10.0, 1.0);
-    std::copy(records.begin() + 8, records.end(), expected.begin() + 8);
+    std::copy(records.begin() + 8, records.begin() + (hadUnit ? 16 : 24), expected.begin() + 8);
     EXPECT_EQ(ReadFile(kFile), expected);
   }
 }
@@ -550,6 +537,64 @@ TEST_F(SettingsFault, AFullDiskIsReportedAndARewriteInPlaceStillSucceeds) {
             "9.000000 1.000000\n"
             "read-only, save: messages 1, 4 1 | (4) 4 | Rad Радиан(Rad); file: 24 bytes 0.000000 "
             "9.000000 1.000000\n");
+}
+
+// ---------------------------------------------------------------- pipes, devices and sockets
+
+// A socket bound to name; its name stays in the folder after it is closed.
+bool MakeSocket(const char* name) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (socket < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, name, sizeof address.sun_path - 1);
+  const bool bound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(socket);
+  return bound;
+}
+
+TEST_F(SettingsFault, APipeADeviceOrASocketIsNeitherReadNorWrittenAndNothingWaits) {
+  struct Thing {
+    const char* what;
+    std::function<bool()> make;
+  };
+  const auto linkTo = [](const char* target) {
+    return [target] {
+      std::error_code error;
+      fs::create_symlink(target, kFile, error);
+      return !error && fs::exists(target);
+    };
+  };
+  const Thing things[] = {
+      {"a pipe", [] { return mkfifo(kFile, 0600) == 0; }},
+      {"a link to a pipe", [&] { return mkfifo("pipe", 0600) == 0 && linkTo("pipe")(); }},
+      {"a socket", [] { return MakeSocket(kFile); }},
+      {"a link to a socket", [&] { return MakeSocket("socket") && linkTo("socket")(); }},
+      {"a link to /dev/zero", linkTo("/dev/zero")},
+      {"a link to /dev/null", linkTo("/dev/null")},
+      {"a link to /dev/full", linkTo("/dev/full")},
+  };
+  for (const Thing& thing : things) {
+    SCOPED_TRACE(thing.what);
+    for (const char* name : {kFile, "pipe", "socket"}) fs::remove(name);
+    if (!thing.make()) {
+      ADD_FAILURE() << "could not make " << thing.what;
+      continue;
+    }
+    // A start that waits for a writer the pipe never gets ends at the alarm.
+    const std::string report = InChildProcess([] {
+      alarm(10);
+      Session run;
+      std::string steps = "start: " + Outcome(run);
+      run.Choose("MenuIMathExactness6Click");
+      run.Choose("MenuItemUnitofAngle2Click");
+      return steps + "; saves: " + Outcome(run);
+    });
+    EXPECT_EQ(report,
+              "start: messages 1, 4 1 | (4) 4 | Rad Радиан(Rad); "
+              "saves: messages 2, 6 2 | (6) 6 | Deg Градус(Deg)");
+    EXPECT_FALSE(fs::is_regular_file(kFile));
+  }
 }
 
 // ---------------------------------------------------------------- creation

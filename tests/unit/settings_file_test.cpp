@@ -95,21 +95,24 @@ TEST_F(SettingsFileTest, LoadAppliesWhatTheFileValidlyGivesAndTheDefaultsForTheR
        "Rad Радиан(Rad)"},
       {"23 bytes", Truncated(SettingsRecords({0, 6, 3}), 23), true, 6, 1, "(6) 6",
        "Rad Радиан(Rad)"},
-      // Decimals out of 1 to 10 are refused; the unit after them is not read.
-      {"0 decimals", SettingsRecords({0, 0, 2}), true, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
-      {"11 decimals", SettingsRecords({0, 11, 2}), true, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
-      {"0.4 decimals", SettingsRecords({0, 0.4, 2}), true, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
+      // Decimals out of 1 to 10 are refused, and stay the default; the unit
+      // after them is read all the same.
+      {"0 decimals", SettingsRecords({0, 0, 2}), true, 4, 2, "(4) 4", "Deg Градус(Deg)"},
+      {"11 decimals", SettingsRecords({0, 11, 2}), true, 4, 2, "(4) 4", "Deg Градус(Deg)"},
+      {"0.4 decimals", SettingsRecords({0, 0.4, 3}), true, 4, 3, "(4) 4", "Grad Грады(Grad)"},
       // Records that hold no whole number of the calculator's range.
-      {"NaN decimals", SettingsRecords({0, kNaN, 2}), true, 4, 1, "(4) 4", "Rad Радиан(Rad)"},
-      {"infinite decimals", SettingsRecords({0, kInfinity, 2}), true, 4, 1, "(4) 4",
+      {"NaN decimals", SettingsRecords({0, kNaN, 2}), true, 4, 2, "(4) 4", "Deg Градус(Deg)"},
+      {"infinite decimals", SettingsRecords({0, kInfinity, 2}), true, 4, 2, "(4) 4",
+       "Deg Градус(Deg)"},
+      {"NaN decimals and unit", SettingsRecords({0, kNaN, kNaN}), true, 4, 1, "(4) 4",
        "Rad Радиан(Rad)"},
       {"NaN unit", SettingsRecords({0, 5, kNaN}), true, 5, 1, "(5) 5", "Rad Радиан(Rad)"},
       {"infinite unit", SettingsRecords({0, 5, -kInfinity}), true, 5, 1, "(5) 5",
        "Rad Радиан(Rad)"},
-      {"decimals past 32 bits", SettingsRecords({0, 4294967300.0, 2}), true, 4, 1, "(4) 4",
-       "Rad Радиан(Rad)"},
-      {"decimals past 64 bits", SettingsRecords({0, 1e300, 2}), true, 4, 1, "(4) 4",
-       "Rad Радиан(Rad)"},
+      {"decimals past 32 bits", SettingsRecords({0, 4294967300.0, 2}), true, 4, 2, "(4) 4",
+       "Deg Градус(Deg)"},
+      {"decimals past 64 bits", SettingsRecords({0, 1e300, 2}), true, 4, 2, "(4) 4",
+       "Deg Градус(Deg)"},
       {"unit past 32 bits", SettingsRecords({0, 5, -3e9}), true, 5, 1, "(5) 5", "Rad Радиан(Rad)"},
       {"unit at the 32-bit edge", SettingsRecords({0, 5, 2147483647.4}), false, 5, 2147483647,
        "(5) 5", "Rad Радиан(Rad)"},
@@ -210,6 +213,65 @@ TEST_F(SettingsFileTest, MenusRewriteOnlyTheirTwoRecords) {
   // The display keeps its value; no history line is written.
   EXPECT_EQ(calculator->view.EditText(Control::EditIndication), "0");
   EXPECT_EQ(calculator->view.HistoryLength(), 2u);
+}
+
+// Copy A starts, copy B chooses 7 decimals, then A chooses degrees: each
+// save writes only its own setting, so both choices stay.
+TEST_F(SettingsFileTest, TwoCopiesKeepEachSettingAsItsLastChoiceLeftIt) {
+  auto first = Start();
+  auto second = Start();
+  second->base.MenuIMathExactness7Click();
+  first->base.MenuItemUnitofAngle2Click();
+  EXPECT_EQ(ReadFile(), SettingsRecords({0, 7, 2}));
+  first->base.MenuIMathExactness3Click();
+  second->base.MenuItemUnitofAngle3Click();
+  EXPECT_EQ(ReadFile(), SettingsRecords({0, 3, 3}));
+  EXPECT_EQ(first->TakeOut() + second->TakeOut(), "");
+
+  auto next = Start();
+  EXPECT_EQ(next->TakeOut(), "");
+  EXPECT_EQ(next->view.DecimalsLook(), "(3) 3");
+  EXPECT_EQ(next->view.UnitLook(), "Grad Грады(Grad)");
+}
+
+struct SaveCase {
+  const char* what;
+  Bytes file;
+  bool loadFailed;
+  void (TBase::*choice)();
+  Bytes saved;
+};
+
+// A save leaves a valid record of the other setting as it is; where the file
+// lacks it or holds no setting there, it writes what this copy shows, so that
+// the file is whole and valid for the next start.
+TEST_F(SettingsFileTest, ASaveKeepsTheOtherValidRecordAndMendsAMissingOrDamagedOne) {
+  const SaveCase cases[] = {
+      {"11 decimals, degrees", SettingsRecords({-1.5, 11, 2}), true,
+       &TBase::MenuIMathExactness5Click, SettingsRecords({-1.5, 5, 2})},
+      {"11 decimals, degrees; grads chosen", SettingsRecords({-1.5, 11, 2}), true,
+       &TBase::MenuItemUnitofAngle3Click, SettingsRecords({-1.5, 4, 3})},
+      {"NaN unit", SettingsRecords({0, 6, kNaN}), true, &TBase::MenuIMathExactness8Click,
+       SettingsRecords({0, 8, 1})},
+      {"an unknown unit is a setting", SettingsRecords({0, 6, 4}), false,
+       &TBase::MenuIMathExactness8Click, SettingsRecords({0, 8, 4})},
+      {"16 bytes", Truncated(SettingsRecords({0, 6}), 16), true, &TBase::MenuItemUnitofAngle3Click,
+       SettingsRecords({0, 6, 3})},
+      {"20 bytes", Truncated(SettingsRecords({0, 6, 2}), 20), true,
+       &TBase::MenuIMathExactness2Click, SettingsRecords({0, 2, 1})},
+      {"the reserved record alone", SettingsRecords({9}), true, &TBase::MenuItemUnitofAngle2Click,
+       SettingsRecords({9, 4, 2})},
+      {"empty", {}, true, &TBase::MenuIMathExactness9Click, SettingsRecords({0, 9, 1})},
+  };
+  for (const SaveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(c.file);
+    auto calculator = Start();
+    EXPECT_EQ(calculator->TakeOut(), c.loadFailed ? kFailed : "");
+    (calculator->base.*c.choice)();
+    EXPECT_EQ(calculator->TakeOut(), "");
+    EXPECT_EQ(ReadFile(), c.saved);
+  }
 }
 
 TEST_F(SettingsFileTest, AFileDeletedWhileRunningIsReportedAndCreatedAfreshAtTheNextStart) {

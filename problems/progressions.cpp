@@ -111,6 +111,8 @@ void PressResultKey(TBase& base, const ResultKey& key) {
                       "] = " + state.ResultText;
   base.AppendHistory(state.HistoryLine);
   base.View.SetEditText(Control::EditIndication, state.ResultText);
+  // A result in the display: the next digit starts a new number.
+  state.ClearOnNextDigit = true;
 }
 
 }  // namespace

@@ -136,6 +136,8 @@ void TBase::BitBtnQuadraticClick() {
   State.HistoryLine = "квадратное уравнение " + FormatNumber(State.CurrentNumber, decimals) +
                       "*x^2+" + FormatNumber(State.AuxNumber, decimals) + "*x+" +
                       FormatNumber(State.QuadraticC, decimals) + "=0 ответ: x1=" + State.Root1Text;
+  // A root in the display is a result: the next digit starts a new number.
+  State.ClearOnNextDigit = true;
   if (!twoRoots) {
     AppendHistory(State.HistoryLine);
     SetDisplayText(State.Root1Text);

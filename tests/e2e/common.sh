@@ -68,7 +68,11 @@ wait_until() {
 
 # The windows shown on the test's own X server (the program's, its menus,
 # hints and messages), one id a line, sorted.
-shown_windows() { xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | sort; }
+shown_windows() {
+  local root
+  root=$(xwininfo -root -int 2>/dev/null | awk '/Window id:/ { print $4 }')
+  xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | grep -vx "$root" | sort
+}
 # Whether a window is shown that was not among $1 (a list of shown_windows).
 new_window_since() { [ -n "$(comm -13 <(echo "$1") <(shown_windows))" ]; }
 # Runs COMMAND (a click or keys that open a menu or a message), then waits

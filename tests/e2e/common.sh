@@ -45,19 +45,67 @@ retry() {
   return 1
 }
 
+# Runs COMMAND every tenth of a second until it succeeds, for at most
+# $wait_seconds (120, or $UNDRACALC_WAIT_SECONDS); fails when it never did.
+# Generous, so that a busy machine only makes a test slower.
+#   eventually COMMAND... || fail "what is there instead"
+wait_seconds=${UNDRACALC_WAIT_SECONDS:-120}
+eventually() {
+  local deadline=$((SECONDS + wait_seconds))
+  until "$@" 2>/dev/null; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+# Waits until COMMAND succeeds; fails the test, saying that WHAT did not
+# appear, if it never does.
+#   wait_until WHAT COMMAND...
+wait_until() {
+  local what=$1
+  shift
+  eventually "$@" || fail "$what did not appear within $wait_seconds s"
+}
+
+# The windows shown on the test's own X server (the program's, its menus,
+# hints and messages), one id a line, sorted.
+shown_windows() {
+  local root
+  root=$(xwininfo -root -int 2>/dev/null | awk '/Window id:/ { print $4 }')
+  xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | grep -vx "$root" | sort
+}
+# Whether a window is shown that was not among $1 (a list of shown_windows).
+new_window_since() { [ -n "$(comm -13 <(echo "$1") <(shown_windows))" ]; }
+# Runs COMMAND (a click or keys that open a menu or a message), then waits
+# until a window shows that was not shown before it.
+#   opening WHAT COMMAND...
+opening() {
+  local what=$1 before
+  shift
+  before=$(shown_windows)
+  "$@"
+  wait_until "$what" new_window_since "$before"
+}
+# Whether the calculator's window is shown; it is then in $window. Searched
+# again and again: a window that wine shows and takes away at once makes one
+# search fail.
+calculator_shown() {
+  window=$(xdotool search --onlyvisible --name '^УндраКалькулятор$' 2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}
+# Whether the program's one window is all that is shown: no menu, hint or
+# message open.
+only_window_shown() { [ "$(shown_windows)" = "$window" ]; }
+
 # Whether settings.dat in the current folder holds exactly these bytes (hex).
 settings_are() {
   [ "$(od -An -tx1 -v settings.dat | tr -d ' \n')" = "$1" ]
 }
 
-# Waits up to ten seconds for the program to end, which it must do with
-# status 0; $1 says which run this is.
+# Waits for the program to end, which it must do with status 0; $1 says
+# which run this is.
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 expect_normal_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "$1: the program did not end after Выход"
+  eventually program_ended || fail "$1: the program did not end after Выход"
   wait "$app_pid"
   local status=$?
   app_pid=
@@ -76,7 +124,7 @@ start_x_server() {
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display-$size" \
          >"$folder/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    if retry 100 display_ready; then
+    if retry 300 display_ready; then
       export DISPLAY=":$(cat "$folder/display-$size")"
       return 0
     fi
@@ -127,12 +175,12 @@ add_and_copy() {
   type_keys '12+3'
   xdotool key Return
   click "$copy_key_x" "$copy_key_y"
-  retry 50 clipboard_is '15.0000' || fail "clipboard holds '$(clipboard)', expected 15.0000"
+  eventually clipboard_is '15.0000' || fail "clipboard holds '$(clipboard)', expected 15.0000"
 }
 
 # The decimals menu's choice of 7 is saved at once.
 expect_seven_decimals_saved() {
-  retry 50 settings_are "$seven_decimals" ||
+  eventually settings_are "$seven_decimals" ||
     fail "settings.dat holds $(od -An -tx1 -v settings.dat | tr -d ' \n')"
 }
 
@@ -148,7 +196,7 @@ expect_history() {
   xdotool key ctrl+a ctrl+c
   local expected=$'Здесь буду отображены \nоперации вычислений\n12.0000 плюс 3.0000 = 15.0000'
   expected+=$'\n15.0000000 умножить на 2.0000000 = 30.0000000'
-  retry 50 clipboard_is "$expected" || fail "history reads '$(clipboard)'"
+  eventually clipboard_is "$expected" || fail "history reads '$(clipboard)'"
 }
 
 # A key clicked twice 100 ms apart counts twice: 7 twice, then the copy key.
@@ -156,7 +204,7 @@ expect_double_click_counts_twice() {
   local seven_x=$((450 + 10 + 17)) seven_y=$((client_top + 72 + 110 + 17))
   xdotool mousemove --window "$window" "$seven_x" "$seven_y" click --repeat 2 --delay 100 1
   click "$copy_key_x" "$copy_key_y"
-  retry 50 clipboard_is '77' || fail "7 clicked twice 100 ms apart shows '$(clipboard)'"
+  eventually clipboard_is '77' || fail "7 clicked twice 100 ms apart shows '$(clipboard)'"
 }
 
 # --- The window drawn smaller on a screen too small for it: $dpi, found from

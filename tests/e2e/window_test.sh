@@ -24,8 +24,7 @@ start_program() {
   cd "$work/$1" || fail "no working folder"
   "$program" >"$work/$1.log" 2>&1 &
   app_pid=$!
-  window=$(timeout 20 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
-  [ -n "$window" ] || fail "$1: the window did not appear"
+  wait_until "$1: the calculator's window" calculator_shown
   xdotool windowfocus --sync "$window"
 }
 
@@ -38,15 +37,13 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
   fail "window at $X,$Y size ${WIDTH}x$HEIGHT, expected 300,150 855x415"
 
 # Параметры > Кол-во десятичных знаков > N, through the real menu: the first
-# menu opened by a click, then the keyboard.
+# menu opened by a click, then the keyboard. A menu takes the keys only once
+# it is shown.
 choose_decimals() {
   local i
-  click 30 "$menu_bar_y"
-  sleep 0.3
-  xdotool key Right
-  sleep 0.3
-  xdotool key Right
-  sleep 0.3
+  opening "the menu Программа" click 30 "$menu_bar_y"
+  opening "the menu Параметры" xdotool key Right
+  opening "the menu Кол-во десятичных знаков" xdotool key Right
   for ((i = 1; i < $1; i++)); do xdotool key Down; done
   xdotool key Return
 }
@@ -56,8 +53,8 @@ choose_decimals 7
 expect_seven_decimals_saved
 times_two
 
-# The README's picture of the window.
-sleep 0.3
+# The README's picture of the window, its menus closed.
+wait_until "the window without its menus" only_window_shown
 "$grab" "$screenshot" "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "no screenshot"
 
 expect_history
@@ -65,8 +62,7 @@ expect_history
 # Программа > Выход ends the program, which must end normally; $1 says
 # which run this is.
 quit_through_menu() {
-  click 30 "$menu_bar_y"
-  sleep 0.3
+  opening "the menu Программа" click 30 "$menu_bar_y"
   xdotool key Down Return
   expect_normal_exit "$1"
 }
@@ -84,28 +80,22 @@ cd "$work/limited" || fail "no working folder"
 (ulimit -f 0 && exec "$program") >"$work/limited.log" 2>&1 &
 app_pid=$!
 visible_windows() { xdotool search --onlyvisible --name 'УндраКалькулятор' 2>/dev/null; }
-# Waits until the only visible window of the program is not the calculator's
-# (a message) or is it (the message closed); that window is then in $found.
-wait_for() {
+# Whether the only visible window of the program is not the calculator's (a
+# message) or is it (the message closed); that window is then in $found.
+shows() {
   local want=$1 id size
-  for _ in $(seq 200); do
-    kill -0 "$app_pid" 2>/dev/null || {
-      wait "$app_pid"
-      fail "under 'ulimit -f 0' the program ended with status $? ($(head -c 300 "$work/limited.log"))"
-    }
-    id=$(visible_windows | tail -n 1)
-    if [ -n "$id" ]; then
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      size="${WIDTH}x$HEIGHT"
-      if [[ ($want == message && $size != 855x415) || ($want == window && $size == 855x415) ]]; then
-        found=$id
-        return
-      fi
-    fi
-    sleep 0.1
-  done
-  fail "under 'ulimit -f 0' no $want appeared"
+  kill -0 "$app_pid" 2>/dev/null || {
+    wait "$app_pid"
+    fail "under 'ulimit -f 0' the program ended with status $? ($(head -c 300 "$work/limited.log"))"
+  }
+  id=$(visible_windows | tail -n 1)
+  [ -n "$id" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  size="${WIDTH}x$HEIGHT"
+  [[ ($want == message && $size != 855x415) || ($want == window && $size == 855x415) ]] || return 1
+  found=$id
 }
+wait_for() { wait_until "under 'ulimit -f 0' the $1" shows "$1"; }
 close_message() {
   xdotool windowfocus --sync "$1"
   xdotool key Return

@@ -27,15 +27,7 @@ fresh_wine_prefix "$work/prefix"
 start_program() {
   "$wine" "$program" >"$work/$1.log" 2>&1 &
   app_pid=$!
-  # Searched again and again: a window that wine shows and takes away at once
-  # makes one search fail.
-  window=
-  for _ in $(seq 600); do
-    window=$(xdotool search --onlyvisible --name 'УндраКалькулятор' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "$1: the window did not appear: $(cat "$work/$1.log")"
+  wait_until "$1: the calculator's window (wine's output: $work/$1.log)" calculator_shown
   xdotool windowfocus --sync "$window"
 }
 # The program in a fresh folder: it creates settings.dat there.
@@ -54,24 +46,16 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 add_and_copy
 
 # Параметры > Кол-во десятичных знаков > 7 through the real menu, by the
-# keyboard: F10 opens the menu bar on Программа.
-xdotool key F10
-sleep 0.3
-xdotool key Right
-sleep 0.3
-xdotool key Down
-sleep 0.3
-xdotool key Right
-sleep 0.3
-for _ in 1 2 3 4 5 6; do
-  xdotool key Down
-  sleep 0.05
-done
-xdotool key Return
+# keyboard: F10 opens the menu bar on Программа, Right goes to Параметры.
+xdotool key F10 Right
+opening "the menu Параметры" xdotool key Down
+opening "the menu Кол-во десятичных знаков" xdotool key Right
+xdotool key Down Down Down Down Down Down Return
 expect_seven_decimals_saved
 
 # The copy key still has the focus: Enter is "=" alone and does not press it
-# again.
+# again. What must not happen gets half a second to show (a busy machine can
+# only hide the fault, not fail the test).
 times_two
 sleep 0.5
 clipboard_is '15.0000' || fail "Enter pressed the focused copy key as well"
@@ -79,7 +63,7 @@ clipboard_is '15.0000' || fail "Enter pressed the focused copy key as well"
 # A picture of the window, frame left out, with the mouse off the keys so
 # that no hint covers them.
 xdotool mousemove --window "$window" 300 405
-sleep 0.5
+wait_until "the window without a hint or menu" only_window_shown
 "$grab" "$screenshot" "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "no screenshot"
 
 expect_history
@@ -90,9 +74,7 @@ expect_double_click_counts_twice
 # Программа > Выход ends the program; nothing more is written.
 quit_through_menu() {
   xdotool key F10
-  sleep 0.3
-  xdotool key Down
-  sleep 0.3
+  opening "the menu Программа" xdotool key Down
   xdotool key Return
   expect_normal_exit "$1"
 }
@@ -110,7 +92,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 1710 ] && ((HEIGHT >= 800)) || fail "at 192 DPI the window inside is ${WIDTH}x$HEIGHT"
 ((X >= 0 && Y >= 0 && X + WIDTH <= 1920 && Y + HEIGHT <= 1080 && X < 600 && Y < 340)) ||
   fail "at 192 DPI the window inside is at $X,$Y, not moved just into the screen"
-sleep 0.5
+wait_until "the window at 192 DPI alone" only_window_shown
 "$grab" "${screenshot%.png}-192dpi.png" 0 0 1920 1080 || fail "no screenshot at 192 DPI"
 quit_through_menu "the run at 192 DPI"
 

@@ -6,7 +6,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -168,14 +167,14 @@ TEST_F(ShellTest, AnyChangeOfSizePutsTheWindowBackInItsPlace) {
   const auto backInPlace = [this] {
     return Window().size() == QSize(855, 415) && Window().pos() == QPoint(300, 150);
   };
-  EXPECT_TRUE(QTest::qWaitFor(backInPlace, 2000))
+  EXPECT_TRUE(QTest::qWaitFor(backInPlace, 10000))
       << Window().width() << " x " << Window().height() << " at " << Window().x() << ", "
       << Window().y() << " handle " << handle->width() << " x " << handle->height() << " at "
       << handle->x() << ", " << handle->y();
 
   Window().showMaximized();
   QTest::qWait(50);
-  EXPECT_TRUE(QTest::qWaitFor(backInPlace, 2000))
+  EXPECT_TRUE(QTest::qWaitFor(backInPlace, 10000))
       << Window().width() << " x " << Window().height() << " at " << Window().x() << ", "
       << Window().y() << " handle " << handle->width() << " x " << handle->height() << " at "
       << handle->x() << ", " << handle->y();
@@ -204,7 +203,7 @@ TEST_F(ShellTest, OnAScreenTooSmallTheWindowMovesLeftOnlyAsFarAsItMust) {
     return Window().size() == QSize(855, 415) && frame.right() == area.right() &&
            frame.top() == area.top();
   };
-  EXPECT_TRUE(QTest::qWaitFor(fitted, 2000))
+  EXPECT_TRUE(QTest::qWaitFor(fitted, 10000))
       << "frame at " << Window().frameGeometry().x() << ", " << Window().frameGeometry().y()
       << " size " << Window().frameGeometry().width() << " x " << Window().frameGeometry().height();
 }
@@ -253,13 +252,16 @@ TEST_F(ShellTest, ShiftKeyShowsAndHidesItsLook) {
 TEST_F(ShellTest, HistoryTakesAHundredThousandLinesQuickly) {
   Open();
   MainView& view = Window().Calculator().View;
-  QElapsedTimer clock;
-  clock.start();
-  for (int i = 0; i < 100000; ++i) view.AppendHistoryLine("12.0000 плюс 3.0000 = 15.0000");
-  // Appending must not copy the whole history each time: that would take
-  // hours here, where appending takes seconds.
-  EXPECT_LT(clock.elapsed(), 60000);
   auto* memo = Find<QPlainTextEdit>(QStringLiteral("MemoCalculus"));
+  // Appending must not set the whole history again each time: that would
+  // change some hundred thousand million characters here, and take hours.
+  qint64 changed = 0;
+  QObject::connect(memo->document(), &QTextDocument::contentsChange,
+                   [&changed](int, int removed, int added) { changed += removed + added; });
+  for (int i = 0; i < 100000; ++i) view.AppendHistoryLine("12.0000 плюс 3.0000 = 15.0000");
+  // 29 characters and a line break a line.
+  EXPECT_GE(changed, 100000 * 30);
+  EXPECT_LE(changed, 100000 * 32);
   EXPECT_EQ(memo->blockCount(), 100002);
   EXPECT_EQ(memo->document()->lastBlock().text(), QStringLiteral("12.0000 плюс 3.0000 = 15.0000"));
 }

@@ -133,7 +133,9 @@ TEST_F(SettingsFault, EveryLengthOfTheFileLoadsWhatItHoldsAndSavesWithoutShorten
     }
     EXPECT_EQ(Bytes(saved.begin() + 8, saved.begin() + 16), Record(5.0));
     EXPECT_EQ(Bytes(saved.begin() + 16, saved.begin() + 24), Record(length < 24 ? 1.0 : 2.0));
-    EXPECT_TRUE(std::equal(saved.begin() + 24, saved.end(), held.begin() + 24));
+    // Past record 2 only a longer file holds bytes (held.begin() + 24 is no
+    // iterator of a shorter one).
+    if (length > 24) EXPECT_TRUE(std::equal(saved.begin() + 24, saved.end(), held.begin() + 24));
 
     Session next;
     EXPECT_EQ(next.TakeMessages(), 0);

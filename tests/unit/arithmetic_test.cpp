@@ -58,7 +58,8 @@ class PowerTest : public testing::TestWithParam<PowerCase> {};
 
 TEST_P(PowerTest, FollowsThePowerRules) {
   const auto& [base, exponent, expected] = GetParam();
-  const auto result = Guarded([&] { return Power(base, exponent); });
+  // Copied: clang 14, which builds the sanitizers' tree, captures no structured binding.
+  const auto result = Guarded([b = base, e = exponent] { return Power(b, e); });
   if (std::isnan(expected)) {
     EXPECT_FALSE(result) << base << " ^ " << exponent;
   } else {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -505,17 +506,52 @@ TEST_F(WinWindowTest, ALabelGrowsToItsCaption) {
   EXPECT_GE(place.right - place.left, text.cx);
 }
 
+// The characters that the history memo's messages carry in or out: the text
+// set or put in, the text read back, and the whole text whenever its buffer
+// is handed out.
+struct MemoTraffic {
+  std::size_t characters = 0;
+};
+LRESULT CALLBACK CountingMemoProc(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR data) {
+  auto& traffic = *reinterpret_cast<MemoTraffic*>(data);
+  const LRESULT result = DefSubclassProc(memo, message, wParam, lParam);
+  switch (message) {
+    case WM_SETTEXT:
+    case EM_REPLACESEL:
+      if (lParam != 0) traffic.characters += std::wcslen(reinterpret_cast<const wchar_t*>(lParam));
+      break;
+    case WM_GETTEXT:
+    case EM_GETLINE:
+      traffic.characters += static_cast<std::size_t>(result);
+      break;
+    case EM_GETHANDLE:
+      traffic.characters += static_cast<std::size_t>(GetWindowTextLengthW(memo));
+      break;
+  }
+  return result;
+}
+
+// Appending a line hands the memo that line alone, never the history again:
+// with a hundred thousand lines as few characters cross as with twenty. The
+// times are printed for a person to read; a busy machine cannot fail a count.
 TEST_F(WinWindowTest, AppendingStaysAsQuickWithAHundredThousandLines) {
   const HWND memo = Control("MemoCalculus").hwnd;
-  const auto appendSeconds = [&](int count, int from) {
+  MemoTraffic traffic;
+  ASSERT_TRUE(SetWindowSubclass(memo, CountingMemoProc, 1, reinterpret_cast<DWORD_PTR>(&traffic)));
+  // The characters that kAppends appends carry, and their time.
+  constexpr int kAppends = 20;
+  const auto append = [&](int from, double& seconds) {
+    traffic = {};
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < kAppends; ++i) {
       window_->View().AppendHistoryLine("12.0000 плюс 3.0000 = " + std::to_string(from + i));
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return traffic.characters;
   };
-  constexpr int kAppends = 20;
-  const double early = appendSeconds(kAppends, 0);
+  double earlySeconds = 0;
+  const std::size_t early = append(0, earlySeconds);
   // The memo is filled up to 100,000 lines at once, then appended to again.
   std::wstring history = WindowText(memo);
   for (int i = kAppends; i < 100000; ++i)
@@ -524,15 +560,19 @@ TEST_F(WinWindowTest, AppendingStaysAsQuickWithAHundredThousandLines) {
   SetWindowTextW(memo, history.c_str());
   const double resetSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - reset).count();
-  const double late = appendSeconds(kAppends, 100000);
+  double lateSeconds = 0;
+  const std::size_t late = append(100000, lateSeconds);
+  RemoveWindowSubclass(memo, CountingMemoProc, 1);
   std::printf(
-      "one history line: %.1f ms at the start, %.1f ms after 100000 lines; "
-      "the whole text set anew: %.1f ms\n",
-      early * 1e3, late * 1e3, resetSeconds * 1e3);
-  // An append costs a small part of setting the whole text anew, and stays
-  // below what a person notices.
-  EXPECT_LT(late * 5, resetSeconds);
-  EXPECT_LT(late, 0.3);
+      "one history line: %zu characters and %.1f ms at the start, %zu characters and %.1f ms "
+      "after 100000 lines; the whole text set anew: %zu characters, %.1f ms\n",
+      early / kAppends, earlySeconds * 1e3 / kAppends, late / kAppends,
+      lateSeconds * 1e3 / kAppends, history.size(), resetSeconds * 1e3);
+  // A line is under 40 characters with its line break; the later ones have
+  // at most five digits more.
+  EXPECT_GT(early, 0u);
+  EXPECT_LE(early, kAppends * 40u);
+  EXPECT_LE(late, early + kAppends * 5u);
   EXPECT_EQ(SendMessageW(memo, EM_GETLINECOUNT, 0, 0), 2 + 100000 + kAppends);
   const std::wstring text = WindowText(memo);
   EXPECT_TRUE(text.starts_with(L"Здесь буду отображены \r\nоперации вычислений\r\n12.0000 плюс"));

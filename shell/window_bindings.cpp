@@ -73,3 +73,12 @@ void WindowBindings::MemoryKeyContextMenu() { MemoryKeyDown(MouseButton::Right);
 void WindowBindings::KeyPress(char32_t& key) {
   Run([this, &key] { calculator_.FormKeyPress(key); });
 }
+
+const Shortcut* WindowBindings::KeyDown(const KeyChord& chord, bool focusedFieldHasSelection) {
+  const Shortcut* shortcut = FindShortcut(chord, ProblemEditHasFocus(calculator_.View));
+  if (shortcut == nullptr || (shortcut->yieldsToSelection && focusedFieldHasSelection)) {
+    return nullptr;
+  }
+  Run([this, shortcut] { PressShortcut(calculator_, *shortcut); });
+  return shortcut;
+}

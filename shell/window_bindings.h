@@ -7,6 +7,7 @@
 
 #include "core/tbase.h"
 #include "shell/described_controls.h"
+#include "shell/keyboard_shortcuts.h"
 
 // A key or menu item of the description whose click runs a handler.
 struct ClickBinding {
@@ -57,6 +58,12 @@ class WindowBindings {
   void MemoryKeyContextMenu();
   // A typed character; set to 0 when the calculator took it for itself.
   void KeyPress(char32_t& key);
+  // A key going down, by its place on the keyboard: the shortcut of the
+  // chord (keyboard_shortcuts.h), with the focus as the calculator sees it,
+  // or null when there is none. Its calculator's part has run; its window's
+  // part (pages, menu bar, keys window) is for the window to do. With text
+  // selected in the focused field, the copy key's chord is left to the field.
+  const Shortcut* KeyDown(const KeyChord& chord, bool focusedFieldHasSelection = false);
 
  private:
   TBase& calculator_;

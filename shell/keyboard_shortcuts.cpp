@@ -114,7 +114,7 @@ constexpr auto kTypedKeys = std::to_array<TypedKey>({
     {"BitBtnNumber7", U'7', "7"},
     {"BitBtnNumber8", U'8', "8"},
     {"BitBtnNumber9", U'9', "9"},
-    {"BitBtnNumberDecimalDigit", U',', ", ."},
+    {"BitBtnNumberDecimalDigit", U',', ", или ."},
     {"BitBtnAddition", U'+', "+"},
     {"BitBtnSubtraction", U'-', "-"},
     {"BitBtnMultiplication", U'*', "*"},
@@ -123,20 +123,19 @@ constexpr auto kTypedKeys = std::to_array<TypedKey>({
     {"BitBtnBackSpace", kBackspace, "Backspace"},
 });
 
-// What a control is called: its spoken name, else its hint, else its caption.
-std::string_view Called(std::string_view control) {
+std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+
+}  // namespace
+
+std::span<const Shortcut> Shortcuts() { return kShortcuts; }
+
+std::string_view KeyCalled(std::string_view control) {
   const DescribedControl* described = FindDescribedControl(control);
   if (described == nullptr) return control;
   if (!described->accessibleName.empty()) return described->accessibleName;
   if (!described->hint.empty()) return described->hint;
   return described->caption;
 }
-
-std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
-
-}  // namespace
-
-std::span<const Shortcut> Shortcuts() { return kShortcuts; }
 
 std::string_view PageCaption(int page) {
   int seen = 0;
@@ -186,7 +185,7 @@ std::string ShortcutMeaning(const Shortcut& shortcut) {
       if (described != nullptr && described->kind == ControlKind::MenuItem) {
         return "единица измерения углов: " + std::string(described->caption);
       }
-      std::string meaning(Called(control));
+      std::string meaning(KeyCalled(control));
       if (shortcut.yieldsToSelection) meaning += ", когда в поле ничего не выделено";
       return meaning;
     }
@@ -199,7 +198,7 @@ std::string ShortcutMeaning(const Shortcut& shortcut) {
     case ShowPage: return "страница " + Quoted(PageCaption(shortcut.page));
     case NextPage: return "следующая страница";
     case PreviousPage: return "предыдущая страница";
-    case MenuBar: return "меню";
+    case MenuBar: return "меню: стрелки выбирают пункт, Enter его нажимает";
     case KeysWindow: return "окно " + Quoted("Клавиши");
   }
   return {};

@@ -38,6 +38,9 @@ struct Shortcut {
 // pressed and released alone is the row whose key is None.
 std::span<const Shortcut> Shortcuts();
 
+// What a key is called: its spoken name, else its hint, else its caption.
+std::string_view KeyCalled(std::string_view control);
+
 // The caption of a page, counted from 1, as the description gives it; empty
 // past the last.
 inline constexpr int kPageCount = 5;

@@ -95,4 +95,7 @@ void OpenKeysWindow(QWidget& window) {
     dialog->resize(size);
   }
   dialog->show();
+  // The keyboard goes to it at once, with a window manager or without.
+  dialog->raise();
+  dialog->activateWindow();
 }

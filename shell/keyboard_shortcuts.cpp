@@ -208,6 +208,8 @@ std::string ShortcutMeaning(const Shortcut& shortcut) {
 }
 
 std::string KeyboardShortcutOf(std::string_view control) {
+  // A shortcut that presses no control (a page, the menu bar) is no one's.
+  if (control.empty()) return {};
   // The character map first: Enter before "=" for the equals key.
   for (const TypedKey& typed : kTypedKeys) {
     if (typed.control == control) return std::string(typed.text.substr(0, typed.text.find(' ')));

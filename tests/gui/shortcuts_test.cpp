@@ -196,6 +196,10 @@ TEST_F(ShortcutsTest, PagesAndUnitsChangeFromTheKeyboard) {
   EXPECT_EQ(degrees->shortcut(), QKeySequence(Qt::Key_F3));
   EXPECT_EQ(Window().findChild<QAction*>(QStringLiteral("MenuKeys"))->shortcut(),
             QKeySequence(Qt::Key_F1));
+  // Only items with a shortcut show one: not the submenus.
+  for (const char* menu : {"MenuMathExactness", "MenuItemUnitofAngle"}) {
+    EXPECT_TRUE(Find<QMenu>(QString::fromLatin1(menu))->menuAction()->shortcut().isEmpty()) << menu;
+  }
   Press(Qt::Key_F5);
   EXPECT_EQ(Label("LabelMenuItemUnitofAngle")->text(), QStringLiteral("Grad"));
 }

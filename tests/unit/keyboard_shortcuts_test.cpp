@@ -235,6 +235,9 @@ TEST(KeyboardShortcuts, KeysAreToldByTheirFirstChordOrTheirCharacter) {
       {"MenuItemUnitofAngle2", "F3"},
       {"BitBtnA1ArithmeticalProgression", ""},
       {"MenuAbout", ""},
+      {"MenuKeys", "F1"},
+      // An unnamed item, such as a submenu's, has none.
+      {"", ""},
   };
   for (const auto& [control, told] : cases) EXPECT_EQ(KeyboardShortcutOf(control), told) << control;
   // Every key off the problem pages has one.
@@ -380,10 +383,9 @@ TEST(TabOrder, TheProblemPagesAddTheirOtherKeysAfterTheDescribedStops) {
                 "BitBtnAnArithmeticalProgression", "BitBtnSnArithmeticalProgression",
                 "BitBtnbnGeometricSeries", "BitBtnPnGeometricSeries", "BitBtnSnGeometricSeries"}));
   EXPECT_EQ(PageTabStops("TabSheetEquation"),
-            (std::vector<std::string_view>{"BitBtnaxxQuadratic", "BitBtnbxQuadratic",
-                                           "BitBtncQuadratic", "EditaxxQuadratic",
-                                           "EditbxQuadratic", "EditcQuadratic",
-                                           "BitBtnQuadratic"}));
+            (std::vector<std::string_view>{
+                "BitBtnaxxQuadratic", "BitBtnbxQuadratic", "BitBtncQuadratic", "EditaxxQuadratic",
+                "EditbxQuadratic", "EditcQuadratic", "BitBtnQuadratic"}));
   EXPECT_TRUE(PageTabStops("TabSheetGeometry").empty());
   EXPECT_TRUE(PageTabStops("NoSuchPage").empty());
 }

@@ -64,14 +64,15 @@ QString ColumnsHtml(const std::vector<KeysGroup>& groups) {
 }  // namespace
 
 void OpenKeysWindow(QWidget& window) {
-  if (auto* open = window.findChild<QDialog*>(kObjectName)) {
-    open->raise();
-    open->activateWindow();
+  // Made once and kept, hidden, when closed: it is the same every time.
+  if (auto* made = window.findChild<QDialog*>(kObjectName)) {
+    made->show();
+    made->raise();
+    made->activateWindow();
     return;
   }
   auto* dialog = new QDialog(&window);
   dialog->setObjectName(kObjectName);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(ToQString(kKeysWindowTitle));
   // A window of its own takes the calculator's font only when told.
   dialog->setFont(window.font());

@@ -253,7 +253,7 @@ TEST_F(ShortcutsTest, F1OpensTheKeysWindowMadeFromTheTableAndEscClosesIt) {
   QTest::keyClick(text, Qt::Key_S);
   EXPECT_TRUE(HistoryLines().isEmpty());
   QTest::keyClick(text, Qt::Key_Escape);
-  QTRY_VERIFY(KeysWindow() == nullptr);
+  QTRY_VERIFY(!keys->isVisible());
   // The item of "Справка" opens it as well.
   Window().findChild<QAction*>(QStringLiteral("MenuKeys"))->trigger();
   ASSERT_NE(KeysWindow(), nullptr);

@@ -1,25 +1,9 @@
-#include <array>
-
 #include "core/tbase.h"
 
-namespace {
-
-// Edits of the problem pages that keep typed characters to themselves: what
-// is typed there, Enter included, goes to the edit alone.
-constexpr std::array<Control, 9> kOwnKeyboardControls = {Control::EditA1ArithmeticalProgression,
-                                                         Control::EditdArithmeticalProgression,
-                                                         Control::SpinEditnArithmeticalProgression,
-                                                         Control::Editb1GeometricSeries,
-                                                         Control::EditqGeometricSeries,
-                                                         Control::SpinEditnGeometricSeries,
-                                                         Control::EditaxxQuadratic,
-                                                         Control::EditbxQuadratic,
-                                                         Control::EditcQuadratic};
-
-}  // namespace
-
 void TBase::FormKeyPress(char32_t& key) {
-  for (const Control control : kOwnKeyboardControls) {
+  // What is typed into an edit of a problem page, Enter included, goes to the
+  // edit alone.
+  for (const Control control : kProblemEdits) {
     if (View.HasFocus(control)) return;
   }
   const bool displayHasFocus = View.HasFocus(Control::EditIndication);

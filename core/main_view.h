@@ -100,6 +100,18 @@ constexpr std::size_t SpinEditIndex(Control spin) {
   return static_cast<std::size_t>(control_order::Offset(kSpinEdits.front(), spin));
 }
 
+// The edits and spin edits of the problem pages, which keep typed characters
+// to themselves while they have the focus.
+inline constexpr std::array<Control, 9> kProblemEdits = {Control::EditA1ArithmeticalProgression,
+                                                         Control::EditdArithmeticalProgression,
+                                                         Control::SpinEditnArithmeticalProgression,
+                                                         Control::Editb1GeometricSeries,
+                                                         Control::EditqGeometricSeries,
+                                                         Control::SpinEditnGeometricSeries,
+                                                         Control::EditaxxQuadratic,
+                                                         Control::EditbxQuadratic,
+                                                         Control::EditcQuadratic};
+
 // The items of the decimals menu, whose captions are 1 to 10.
 constexpr bool IsDecimalsItem(Control item) {
   return item >= Control::MenuIMathExactness1 && item <= Control::MenuIMathExactness10;

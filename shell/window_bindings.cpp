@@ -1,5 +1,7 @@
 #include "shell/window_bindings.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 
 #include "core/error_messages.h"
@@ -9,6 +11,9 @@ namespace {
 
 constexpr std::string_view kResizeHandler = "FormResize";
 constexpr std::string_view kClickEvent = "Click";
+
+constexpr std::array<Control, 3> kEquationEdits = {
+    Control::EditaxxQuadratic, Control::EditbxQuadratic, Control::EditcQuadratic};
 
 bool IsClickable(ControlKind kind) {
   return kind == ControlKind::Key || kind == ControlKind::MenuItem;
@@ -72,6 +77,15 @@ void WindowBindings::MemoryKeyDown(MouseButton button) {
 void WindowBindings::MemoryKeyContextMenu() { MemoryKeyDown(MouseButton::Right); }
 
 void WindowBindings::KeyPress(char32_t& key) {
+  // Enter in an edit of the equation presses its solve key; the character
+  // map leaves the edits of the problem pages their Enter.
+  const bool inEquation = std::ranges::any_of(
+      kEquationEdits, [this](Control edit) { return calculator_.View.HasFocus(edit); });
+  if (key == kEnter && inEquation) {
+    key = 0;
+    Run([this] { calculator_.BitBtnQuadraticClick(); });
+    return;
+  }
   Run([this, &key] { calculator_.FormKeyPress(key); });
 }
 
@@ -80,4 +94,13 @@ std::optional<EditedNumber> WindowBindings::NumberEditChange(Control edit, std::
   std::optional<EditedNumber> edited;
   Run([&] { edited = calculator_.NumberEditChange(edit, before, after); });
   return edited;
+}
+
+const Shortcut* WindowBindings::KeyDown(const KeyChord& chord, bool focusedFieldHasSelection) {
+  const Shortcut* shortcut = FindShortcut(chord, ProblemEditHasFocus(calculator_.View));
+  if (shortcut == nullptr || (shortcut->yieldsToSelection && focusedFieldHasSelection)) {
+    return nullptr;
+  }
+  Run([this, shortcut] { PressShortcut(calculator_, *shortcut); });
+  return shortcut;
 }

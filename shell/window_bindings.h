@@ -8,6 +8,7 @@
 
 #include "core/tbase.h"
 #include "shell/described_controls.h"
+#include "shell/keyboard_shortcuts.h"
 
 // What a number edit holds after the user typed or pasted into it, changing
 // before into after; nothing when it keeps before (TBase::NumberEditChange).
@@ -59,11 +60,18 @@ class WindowBindings {
   // recalls, as the right button does.
   void MemoryKeyContextMenu();
   // A typed character; set to 0 when the calculator took it for itself.
+  // Enter in one of the equation's three edits presses its solve key.
   void KeyPress(char32_t& key);
   // A change the user makes to a number edit, as NumberEditRule; a failure
   // that escapes the calculator keeps the edit's text.
   std::optional<EditedNumber> NumberEditChange(Control edit, std::string_view before,
                                                std::string_view after);
+  // A key going down, by its place on the keyboard: the shortcut of the
+  // chord (keyboard_shortcuts.h), with the focus as the calculator sees it,
+  // or null when there is none. Its calculator's part has run; its window's
+  // part (pages, menu bar, keys window) is for the window to do. With text
+  // selected in the focused field, the copy key's chord is left to the field.
+  const Shortcut* KeyDown(const KeyChord& chord, bool focusedFieldHasSelection = false);
 
  private:
   TBase& calculator_;

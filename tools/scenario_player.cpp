@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "core/tbase.h"
 #include "core/utf8.h"
+#include "shell/keyboard_shortcuts.h"
 #include "tools/recording_view.h"
 
 namespace {
@@ -80,6 +81,7 @@ class Player {
     }
     if (const auto button = Argument(line, "BitBtn1MouseDown")) return MouseDown(*button);
     if (const auto key = Argument(line, "FormKeyPress")) return KeyPress(*key);
+    if (const auto chord = Argument(line, "key")) return KeyDown(*chord);
     if (const auto rest = Argument(line, "set")) return Set(*rest);
     if (const auto rest = Argument(line, "paste")) return Paste(*rest);
     if (const auto rest = Argument(line, "spin")) return Spin(*rest);
@@ -113,6 +115,34 @@ class Player {
     if (!key) return Rejection{"not one character: '" + std::string(text) + "'"};
     calculator_.FormKeyPress(*key);
     return std::nullopt;
+  }
+
+  // A physical key pressed with its modifiers ("key Ctrl+Shift+O"), through
+  // the window's table of shortcuts and its focus rule. What the window does
+  // itself is printed as it is seen: "page: CAPTION" for the page shown,
+  // "menu bar" when the menu bar takes the keyboard, "keys window" when the
+  // window of shortcuts opens. A chord with no shortcut, or one a problem
+  // edit with the focus keeps, does nothing: the characters a key types are
+  // played with FormKeyPress.
+  std::optional<Rejection> KeyDown(std::string_view text) {
+    const auto chord = ParseChord(text);
+    if (!chord) return Rejection{"not a key chord: '" + std::string(text) + "'"};
+    const Shortcut* shortcut = FindShortcut(*chord, ProblemEditHasFocus(view_));
+    if (shortcut == nullptr || PressShortcut(calculator_, *shortcut)) return std::nullopt;
+    switch (shortcut->action) {
+      case ShortcutAction::ShowPage: ShowPage(shortcut->page); break;
+      case ShortcutAction::NextPage: ShowPage(page_ % kPageCount + 1); break;
+      case ShortcutAction::PreviousPage: ShowPage((page_ + kPageCount - 2) % kPageCount + 1); break;
+      case ShortcutAction::MenuBar: out_ << "menu bar\n"; break;
+      case ShortcutAction::KeysWindow: out_ << "keys window\n"; break;
+      default: break;
+    }
+    return std::nullopt;
+  }
+
+  void ShowPage(int page) {
+    page_ = page;
+    out_ << "page: " << PageCaption(page) << '\n';
   }
 
   // An edit's name and the text after it, for set and paste.
@@ -210,6 +240,7 @@ class Player {
   std::ostream& out_;
   RecordingView view_;
   TBase calculator_;
+  int page_ = 1;  // the page shown, as the window starts
 };
 
 }  // namespace

@@ -246,6 +246,11 @@ class SoakTest : public WindowTest {
       if (item->objectName() == QLatin1String("MenuItem2")) continue;
       ChooseThroughMenuBar(item);
     }
+    // The keys window (F1), opened and closed once: what its text and fonts
+    // take the first time is no growth.
+    Window().findChild<QAction*>(QStringLiteral("MenuKeys"))->trigger();
+    QApplication::processEvents();
+    if (QWidget* keys = Window().findChild<QWidget*>(QStringLiteral("KeysWindow"))) keys->close();
     QApplication::processEvents();
   }
 

@@ -36,6 +36,8 @@ struct WinControl {
   // The page that holds it; null for a control on no page and for a page.
   WinControl* page = nullptr;
   bool pageBuilt = false;  // a page's: its controls have been made
+  // Its place among the stops of the Tab key; -1 when Tab passes it by.
+  int tabPlace = -1;
 };
 
 // Every control of the window description, created as Windows' own controls
@@ -49,6 +51,9 @@ class WindowControls {
   WindowControls(const WindowControls&) = delete;
   WindowControls& operator=(const WindowControls&) = delete;
   ~WindowControls();
+
+  // The command of the item "Клавиши", which the description does not hold.
+  static constexpr UINT kKeysWindowCommand = 900;
 
   std::vector<WinControl>& All() { return controls_; }
   // The control of this name, made or not yet made; null for none.
@@ -81,6 +86,14 @@ class WindowControls {
   // Grows a label to its caption, as a longer caption needs more room.
   void FitLabel(WinControl& label);
   int LabelWidth(const WinControl& label);
+  // The tab stop after (or before) `from` that can take the focus: one of
+  // the page shown, enabled and named; the first (or last) when `from` is
+  // none of them; null when there is none.
+  HWND NextTabStop(HWND from, bool backwards);
+  std::size_t PageCount() const { return pages_.size(); }
+  int CurrentPage() const;
+  // Makes page `index` (from 0) the current one and shows it.
+  void ShowPage(std::size_t index);
   // Shows the page of the tab control's current tab, its controls made
   // first if it has none yet, and hides the others.
   void ShowCurrentPage();
@@ -93,6 +106,7 @@ class WindowControls {
   void AddHint(WinControl& control);
   void MakeHeard(WinControl& control);
   void CreateMenus();
+  void AddKeysWindowItem();
   void OrderTabStops();
   // Gives every control its font and fits the tabs and labels; moves them
   // to their places too unless they were made there.
@@ -116,6 +130,13 @@ class WindowControls {
   HWND pagesControl_ = nullptr;
   std::vector<WinControl*> pages_;
 };
+
+// What a screen reader calls a label whose caption says little ("Rad"):
+// empty for another control.
+std::string SpokenCaptionOf(const WinControl& label);
+
+// What a menu item shows: its caption, and its shortcut at the right.
+std::wstring MenuItemText(const WinControl& item);
 
 // The window class of panels and pages: they hand their controls'
 // notifications on to the main window.

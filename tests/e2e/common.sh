@@ -107,6 +107,23 @@ fresh_wine_prefix() {
   "$wineserver" -w
 }
 
+# Starts the Windows program $program under wine; its window, focused, is
+# then in $window. $1 says which run this is.
+start_windows_program() {
+  "$wine" "$program" >"$work/$1.log" 2>&1 &
+  app_pid=$!
+  # Searched again and again: a window that wine shows and takes away at once
+  # makes one search fail.
+  window=
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name 'УндраКалькулятор' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "$1: the window did not appear: $(cat "$work/$1.log")"
+  xdotool windowfocus --sync "$window"
+}
+
 # --- The window, 855 × 415 inside; its client area begins under the 19-pixel
 # menu bar.
 menu_bar_y=9

@@ -62,8 +62,20 @@ struct Outcome {
   bool shift = false;
   std::wstring angleUnit;
   int page = 0;
+  std::wstring clipboard;
   bool operator==(const Outcome&) const = default;
 };
+
+std::wstring ClipboardText(HWND owner) {
+  std::wstring text;
+  if (!OpenClipboard(owner)) return text;
+  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    text = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
 
 class WinKeyboardTest : public WinWindowTest {
  protected:
@@ -123,10 +135,12 @@ class WinKeyboardTest : public WinWindowTest {
   std::wstring History() { return WindowText(Control("MemoCalculus").hwnd); }
   Outcome Now() {
     const std::wstring history = History();
-    return {Display(), history.substr(history.rfind(L'\n') + 1),
+    return {Display(),
+            history.substr(history.rfind(L'\n') + 1),
             IsWindowVisible(Control("LabelShift").hwnd) != FALSE,
             WindowText(Control("LabelMenuItemUnitofAngle").hwnd),
-            static_cast<int>(window_->Controls().CurrentPage())};
+            static_cast<int>(window_->Controls().CurrentPage()),
+            ClipboardText(window_->Handle())};
   }
   // The calculator from its reset key with the display given, on the first
   // page, the focus on the window.
@@ -135,6 +149,10 @@ class WinKeyboardTest : public WinWindowTest {
     if (IsWindowVisible(Control("LabelShift").hwnd)) Click("BitBtnShift");
     window_->View().SetEditText(::Control::EditIndication, display);
     window_->Controls().ShowPage(0);
+    if (OpenClipboard(window_->Handle())) {
+      EmptyClipboard();
+      CloseClipboard();
+    }
     SetFocus(window_->Handle());
     Pump();
   }
@@ -281,20 +299,10 @@ TEST_F(WinKeyboardTest, CtrlCCopiesTheDisplayUnlessAFieldHasASelection) {
   SetFocus(display);
   SendMessageW(display, EM_SETSEL, 0, 2);
   Chord("Ctrl+C");
-  const auto clipboard = [this] {
-    std::wstring text;
-    if (!OpenClipboard(window_->Handle())) return text;
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-      text = static_cast<const wchar_t*>(GlobalLock(data));
-      GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-  };
-  EXPECT_EQ(clipboard(), L"12");
+  EXPECT_EQ(ClipboardText(window_->Handle()), L"12");
   SendMessageW(display, EM_SETSEL, 5, 5);
   Chord("Ctrl+C");
-  EXPECT_EQ(clipboard(), L"123.5");
+  EXPECT_EQ(ClipboardText(window_->Handle()), L"123.5");
 }
 
 TEST_F(WinKeyboardTest, EnterInTheEquationsEditsSolvesIt) {

@@ -102,6 +102,8 @@ constexpr auto kShortcuts = Joined(Trigonometric(S, "BitBtnSinClick", "BitBtnShC
                                    }));
 
 constexpr std::string_view kClick = "Click";
+// The item "Справка → Клавиши", which opens the keys window as F1 does.
+constexpr std::string_view kKeysMenuItem = "MenuKeys";
 
 constexpr auto kTypedKeys = std::to_array<TypedKey>({
     {"BitBtnNomber0", U'0', "0"},
@@ -173,6 +175,7 @@ std::string_view ShortcutControl(const Shortcut& shortcut) {
     case ShiftAndPress: return shortcut.handler.substr(0, shortcut.handler.size() - kClick.size());
     case MemoryStore:
     case MemoryRecall: return ControlName(Control::BitBtn1);
+    case KeysWindow: return kKeysMenuItem;
     default: return {};
   }
 }

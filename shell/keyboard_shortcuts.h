@@ -64,8 +64,8 @@ bool ProblemEditHasFocus(const MainView& view);
 // AltGr on Windows, which types characters.
 bool ReachesCharacterMap(const KeyModifiers& modifiers);
 
-// The object name of the control a shortcut presses ("BitBtnSin", "BitBtn1"),
-// or empty for one that presses no key.
+// The object name of the control a shortcut presses ("BitBtnSin", "BitBtn1",
+// "MenuKeys" for the keys window), or empty for one that presses none.
 std::string_view ShortcutControl(const Shortcut& shortcut);
 
 // What a shortcut does, in Russian, for the keys window: "синус",

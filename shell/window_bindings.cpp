@@ -1,5 +1,7 @@
 #include "shell/window_bindings.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 
 #include "core/handler_table.h"
@@ -8,6 +10,9 @@ namespace {
 
 constexpr std::string_view kResizeHandler = "FormResize";
 constexpr std::string_view kClickEvent = "Click";
+
+constexpr std::array<Control, 3> kEquationEdits = {
+    Control::EditaxxQuadratic, Control::EditbxQuadratic, Control::EditcQuadratic};
 
 bool IsClickable(ControlKind kind) {
   return kind == ControlKind::Key || kind == ControlKind::MenuItem;
@@ -71,6 +76,15 @@ void WindowBindings::MemoryKeyDown(MouseButton button) {
 void WindowBindings::MemoryKeyContextMenu() { MemoryKeyDown(MouseButton::Right); }
 
 void WindowBindings::KeyPress(char32_t& key) {
+  // Enter in an edit of the equation presses its solve key; the character
+  // map leaves the edits of the problem pages their Enter.
+  const bool inEquation = std::ranges::any_of(
+      kEquationEdits, [this](Control edit) { return calculator_.View.HasFocus(edit); });
+  if (key == kEnter && inEquation) {
+    key = 0;
+    Run([this] { calculator_.BitBtnQuadraticClick(); });
+    return;
+  }
   Run([this, &key] { calculator_.FormKeyPress(key); });
 }
 

@@ -57,6 +57,7 @@ class WindowBindings {
   // recalls, as the right button does.
   void MemoryKeyContextMenu();
   // A typed character; set to 0 when the calculator took it for itself.
+  // Enter in one of the equation's three edits presses its solve key.
   void KeyPress(char32_t& key);
   // A key going down, by its place on the keyboard: the shortcut of the
   // chord (keyboard_shortcuts.h), with the focus as the calculator sees it,

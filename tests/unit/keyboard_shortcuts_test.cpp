@@ -12,6 +12,7 @@
 
 #include "core/handler_table.h"
 #include "shell/described_controls.h"
+#include "shell/tab_order.h"
 #include "shell/window_bindings.h"
 #include "tests/support/recorded_calculator.h"
 
@@ -332,6 +333,59 @@ TEST(WindowBindings, AKeyGoingDownRunsItsShortcutUnlessTheFocusKeepsIt) {
   EXPECT_NE(bindings.KeyDown(Chord("Ctrl+C"), false), nullptr);
   EXPECT_EQ(calculator.TakeOut(), "clipboard: 1.0000\n");
   EXPECT_EQ(bindings.KeyDown(Chord("Alt+5"))->action, ShowPage);
+}
+
+// Enter in an edit of the equation solves it; in the progressions' edits it
+// stays theirs, and elsewhere it is "=".
+TEST(WindowBindings, EnterInAnEditOfTheEquationPressesItsSolveKey) {
+  RecordedCalculator calculator;
+  WindowBindings bindings(
+      calculator.base, [](std::string_view) {},
+      [](std::string_view name) { return FindDescribedControl(name) != nullptr; });
+  calculator.base.SetStartValues();
+  calculator.base.State.MathExactness = 4;
+  calculator.view.TypeInto(Control::EditaxxQuadratic, "1");
+  calculator.view.TypeInto(Control::EditbxQuadratic, "-3");
+  calculator.view.TypeInto(Control::EditcQuadratic, "2");
+  RecordedCalculator byClick;
+  byClick.base.SetStartValues();
+  byClick.base.State.MathExactness = 4;
+  byClick.view.TypeInto(Control::EditaxxQuadratic, "1");
+  byClick.view.TypeInto(Control::EditbxQuadratic, "-3");
+  byClick.view.TypeInto(Control::EditcQuadratic, "2");
+  const std::string solved = byClick.Press(&TBase::BitBtnQuadraticClick);
+  EXPECT_NE(solved.find("history:"), std::string::npos);
+  for (std::string_view edit : {"EditaxxQuadratic", "EditbxQuadratic", "EditcQuadratic"}) {
+    calculator.view.SetFocusedControl(edit);
+    char32_t enter = kEnter;
+    bindings.KeyPress(enter);
+    EXPECT_EQ(enter, 0u);
+    EXPECT_EQ(calculator.TakeOut(), solved) << edit;
+  }
+  calculator.view.SetFocusedControl("EditdArithmeticalProgression");
+  char32_t enter = kEnter;
+  bindings.KeyPress(enter);
+  EXPECT_EQ(calculator.TakeOut(), "");
+}
+
+// The problem pages' keys follow their described tab stops; the pages with
+// letters add none.
+TEST(TabOrder, TheProblemPagesAddTheirOtherKeysAfterTheDescribedStops) {
+  EXPECT_EQ(PageTabStops("TabSheetProgression"),
+            (std::vector<std::string_view>{
+                "SpinEditnGeometricSeries", "EditA1ArithmeticalProgression",
+                "EditdArithmeticalProgression", "BitBtndArithmeticalProgression",
+                "Editb1GeometricSeries", "EditqGeometricSeries", "BitBtnb1GeometricSeries",
+                "BitBtnqGeometricSeries", "BitBtnA1ArithmeticalProgression",
+                "BitBtnAnArithmeticalProgression", "BitBtnSnArithmeticalProgression",
+                "BitBtnbnGeometricSeries", "BitBtnPnGeometricSeries", "BitBtnSnGeometricSeries"}));
+  EXPECT_EQ(PageTabStops("TabSheetEquation"),
+            (std::vector<std::string_view>{"BitBtnaxxQuadratic", "BitBtnbxQuadratic",
+                                           "BitBtncQuadratic", "EditaxxQuadratic",
+                                           "EditbxQuadratic", "EditcQuadratic",
+                                           "BitBtnQuadratic"}));
+  EXPECT_TRUE(PageTabStops("TabSheetGeometry").empty());
+  EXPECT_TRUE(PageTabStops("NoSuchPage").empty());
 }
 
 }  // namespace

@@ -39,12 +39,13 @@ bool IsFieldsControlCharacter(WPARAM character) {
          character == 0x1A;
 }
 
-// The equation's edits, where Enter presses the solve key.
-constexpr std::string_view kSolveKey = "BitBtnQuadratic";
-bool IsEquationEdit(std::string_view name) {
-  return name == ControlName(Control::EditaxxQuadratic) ||
-         name == ControlName(Control::EditbxQuadratic) ||
-         name == ControlName(Control::EditcQuadratic);
+// The menu item that opens the keys window, as F1 does.
+bool OpensKeysWindow(const DescribedControl& item) {
+  for (const Shortcut& shortcut : Shortcuts()) {
+    if (shortcut.action == ShortcutAction::KeysWindow)
+      return ShortcutControl(shortcut) == item.name;
+  }
+  return false;
 }
 
 // A context menu asked for by the keyboard comes with the place -1, -1.
@@ -147,7 +148,13 @@ bool WinMainWindow::PreviewKey(MSG& message) {
 }
 
 bool WinMainWindow::KeyDown(MSG& message) {
-  if (message.wParam == VK_RETURN) return Enter(message);
+  if (message.wParam == VK_RETURN) {
+    // Enter is the character 13 and nothing else: the dialog manager does
+    // not see it, so it clicks neither the focused key nor the default one.
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+  }
   const KeyChord chord = ChordOf(message);
   const KeyModifiers& held = chord.modifiers;
   if (chord.key == PhysicalKey::Tab && !held.ctrl && !held.alt) {
@@ -184,23 +191,6 @@ bool WinMainWindow::DoWindowPart(const Shortcut& shortcut) {
   return true;
 }
 
-bool WinMainWindow::Enter(MSG& message) {
-  // In one of the equation's edits Enter solves the equation.
-  const WinControl* focus = controls_->ByHandle(GetFocus());
-  if (focus != nullptr && IsEquationEdit(focus->described->name)) {
-    if (const WinControl* solve = controls_->Find(kSolveKey);
-        solve != nullptr && solve->click != nullptr) {
-      bindings_->Click(*solve->click);
-    }
-    return true;
-  }
-  // Enter is the character 13 and nothing else: the dialog manager does
-  // not see it, so it clicks neither the focused key nor the default one.
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
-  return true;
-}
-
 bool WinMainWindow::Character(const MSG& message) {
   if (!ReachesCharacterMap(HeldModifiers())) {
     // Ctrl+M is no Enter and Ctrl+H no Backspace, for the field either.
@@ -229,7 +219,11 @@ void WinMainWindow::MoveFocusByTab(bool backwards) {
 bool WinMainWindow::FocusedFieldHasSelection() const {
   const HWND focus = GetFocus();
   const WinControl* field = controls_->ByHandle(focus);
-  if (field == nullptr || field->described->kind == ControlKind::Key) return false;
+  if (field == nullptr || field->hwnd != focus) return false;
+  const ControlKind kind = field->described->kind;
+  if (kind != ControlKind::Edit && kind != ControlKind::SpinEdit && kind != ControlKind::Memo) {
+    return false;
+  }
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -249,13 +243,13 @@ void WinMainWindow::OpenKeysWindow() {
 void WinMainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   const UINT code = HIWORD(wParam);
-  if (id == WindowControls::kKeysWindowCommand && lParam == 0) {
-    OpenKeysWindow();
-    return;
-  }
   WinControl* control = controls_->ByCommand(id);
   if (control == nullptr) return;  // the dialog manager's OK and Cancel
   const bool fromMenu = lParam == 0 && code == 0;
+  if (fromMenu && OpensKeysWindow(*control->described)) {
+    OpenKeysWindow();
+    return;
+  }
   // The second click of a quick pair reaches an owner-drawn key as a double
   // click: it is a click like the first.
   const bool keyClicked = code == BN_CLICKED || code == BN_DOUBLECLICKED;

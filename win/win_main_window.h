@@ -55,7 +55,6 @@ class WinMainWindow {
   // is used up.
   bool PreviewKey(MSG& message);
   bool KeyDown(MSG& message);
-  bool Enter(MSG& message);
   bool Character(const MSG& message);
   // The window's part of a shortcut; false when Windows' own handling of the
   // key does it.

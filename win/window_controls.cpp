@@ -6,8 +6,8 @@
 #include <array>
 
 #include "shell/keyboard_shortcuts.h"
-#include "shell/keys_window_text.h"
 #include "shell/spoken_captions.h"
+#include "shell/tab_order.h"
 #include "win/number_edits.h"
 #include "win/utf.h"
 
@@ -25,7 +25,6 @@ constexpr int kTabPadding = 4;
 // The solve key, 26 × 26, is too small for its picture and its caption "OK"
 // together: it shows its picture alone, whole, as the Qt window does.
 constexpr std::string_view kPictureAloneKey = "BitBtnQuadratic";
-constexpr std::string_view kAboutItem = "MenuAbout";
 
 // Notifications the controls send to their parent, which the main window
 // handles for every panel and page.
@@ -53,13 +52,6 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
-
-// The pages whose keys are all reached by Tab, after the page's described
-// tab stops: their keys work on the edits beside them, which Tab reaches.
-constexpr std::array<std::string_view, 2> kPagesTabbedThrough = {"TabSheetProgression",
-                                                                 "TabSheetEquation"};
-// Where those keys come among the tab stops: after every described one.
-constexpr int kFirstKeyTabPlace = 1000;
 
 }  // namespace
 
@@ -118,12 +110,14 @@ WindowControls::WindowControls(HWND window, Pictures& pictures)
     if (const DescribedControl* page = PageOf(described[i].name)) control.page = Find(page->name);
     if ((described[i].flags & kCurrent) != 0) control.pageBuilt = true;
     control.tabPlace = described[i].tabOrder;
-    const bool tabbedThrough =
-        control.page != nullptr &&
-        std::ranges::find(kPagesTabbedThrough, control.page->described->name) !=
-            kPagesTabbedThrough.end();
-    if (control.tabPlace < 0 && tabbedThrough && described[i].kind == ControlKind::Key) {
-      control.tabPlace = kFirstKeyTabPlace + static_cast<int>(i);
+  }
+  // The progressions' and the equation's keys are reached by Tab too, after
+  // their page's described stops.
+  for (const DescribedControl& page : described) {
+    if (page.kind != ControlKind::Page) continue;
+    const std::vector<std::string_view> stops = PageTabStops(page.name);
+    for (std::size_t place = 0; place < stops.size(); ++place) {
+      if (WinControl* stop = Find(stops[place])) stop->tabPlace = static_cast<int>(place);
     }
   }
   // Each control is made at its place, so that only the font is left to
@@ -389,22 +383,7 @@ void WindowControls::CreateMenus() {
     }
     InsertMenuItemW(parent->menu, GetMenuItemCount(parent->menu), TRUE, &item);
   }
-  AddKeysWindowItem();
   if (bar != nullptr) SetMenu(window_, bar);
-}
-
-void WindowControls::AddKeysWindowItem() {
-  // The help menu, where the item "О программе" is, opens with it.
-  const WinControl* about = Find(kAboutItem);
-  if (about == nullptr || about->menu == nullptr) return;
-  std::wstring text = Wide(kKeysWindowTitle);
-  for (const Shortcut& shortcut : Shortcuts()) {
-    if (shortcut.action == ShortcutAction::KeysWindow) {
-      text += L'\t' + Wide(ChordText(shortcut.chord));
-      break;
-    }
-  }
-  InsertMenuW(about->menu, 0, MF_BYPOSITION | MF_STRING, kKeysWindowCommand, text.c_str());
 }
 
 void WindowControls::SetMenuPicture(const WinControl& item) {

@@ -52,9 +52,6 @@ class WindowControls {
   WindowControls& operator=(const WindowControls&) = delete;
   ~WindowControls();
 
-  // The command of the item "Клавиши", which the description does not hold.
-  static constexpr UINT kKeysWindowCommand = 900;
-
   std::vector<WinControl>& All() { return controls_; }
   // The control of this name, made or not yet made; null for none.
   WinControl* Find(std::string_view name);
@@ -106,7 +103,6 @@ class WindowControls {
   void AddHint(WinControl& control);
   void MakeHeard(WinControl& control);
   void CreateMenus();
-  void AddKeysWindowItem();
   void OrderTabStops();
   // Gives every control its font and fits the tabs and labels; moves them
   // to their places too unless they were made there.

@@ -398,11 +398,8 @@ TEST_F(WinKeyboardTest, MenuItemsShowTheirShortcuts) {
   EXPECT_EQ(shown("MenuItemUnitofAngle3"), L"Грады(Grad)\tF5");
   EXPECT_EQ(shown("MenuIMathExactness7"), L"7");
   // "Справка → Клавиши" opens the keys window.
-  const HMENU help = Control("MenuAbout").menu;
-  wchar_t text[64] = {};
-  GetMenuStringW(help, WindowControls::kKeysWindowCommand, text, 64, MF_BYCOMMAND);
-  EXPECT_STREQ(text, L"Клавиши\tF1");
-  SendMessageW(window_->Handle(), WM_COMMAND, WindowControls::kKeysWindowCommand, 0);
+  EXPECT_EQ(shown("MenuKeys"), L"Клавиши\tF1");
+  SendMessageW(window_->Handle(), WM_COMMAND, Control("MenuKeys").id, 0);
   Pump();
   EXPECT_TRUE(window_->Keys().IsOpen());
 }

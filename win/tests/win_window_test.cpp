@@ -231,6 +231,7 @@ TEST_F(WinWindowTest, APageNotShownAtStartIsBuiltWhenFirstShown) {
     }
   }
   ASSERT_NE(next, nullptr);
+  ClickTab(*a.page);
   SetFocus(a.hwnd);
   Press(a.hwnd, VK_TAB, L'\t');
   EXPECT_EQ(GetFocus(), next->hwnd);

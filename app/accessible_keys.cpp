@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QVariant>
+#include <string>
+
+#include "app/qt_text.h"
+#include "shell/keyboard_shortcuts.h"
 
 namespace {
 
@@ -17,6 +21,11 @@ bool IsCheckable(const QAbstractButton& key) { return key.property(kCheckable).t
 
 QString RightButtonAction(const QAbstractButton& key) {
   return key.property(kRightButtonAction).toString();
+}
+
+// The key's chord from the table of shortcuts: "S", "Ctrl+M", "5".
+QString Shortcut(const QAbstractButton& key) {
+  return ToQString(KeyboardShortcutOf(key.objectName().toStdString()));
 }
 
 // A press and a release of one mouse button in the middle of the key: the
@@ -39,7 +48,17 @@ class MarkedKey : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override {
     QString text = QAccessibleWidget::text(kind);
     if (kind == QAccessible::Name && text.isEmpty()) text = Key().text();
+    if (kind == QAccessible::Accelerator && text.isEmpty()) text = Shortcut(Key());
     return text;
+  }
+
+  // What a screen reader says after the key's name: "синус, S".
+  QStringList keyBindingsForAction(const QString& action) const override {
+    const QString shortcut = Shortcut(Key());
+    if (action != pressAction() || shortcut.isEmpty()) {
+      return QAccessibleWidget::keyBindingsForAction(action);
+    }
+    return {shortcut};
   }
 
   QAccessible::State state() const override {
@@ -81,8 +100,10 @@ class MarkedKey : public QAccessibleWidget {
   QAbstractButton& Key() const { return *static_cast<QAbstractButton*>(widget()); }
 };
 
+// A key with a shortcut is told it, which Qt's own interface of a key
+// cannot.
 bool IsMarked(const QAbstractButton& key) {
-  return IsCheckable(key) || !RightButtonAction(key).isEmpty();
+  return IsCheckable(key) || !RightButtonAction(key).isEmpty() || !Shortcut(key).isEmpty();
 }
 
 // Installed after Qt's own, so asked first.

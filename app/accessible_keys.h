@@ -10,6 +10,8 @@ class QWidget;
 //  - "rightButtonAction": the key reacts to a mouse button going down; its
 //    Press action presses the left button, and an action of this name the
 //    right one, so both reach the key as a mouse would.
+// A key with a keyboard shortcut (shell/keyboard_shortcuts.h) is told it as
+// its accessible key binding and accelerator: "синус, S".
 // Gives the marked keys of the window their interfaces, once its controls
 // are set up.
 void UseKeyAccessibility(QWidget& window);

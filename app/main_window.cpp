@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QMultiHash>
@@ -16,6 +17,8 @@
 
 #include "app/accessible_keys.h"
 #include "app/fitted_style.h"
+#include "app/key_chords.h"
+#include "app/keys_window.h"
 #include "app/number_edits.h"
 #include "app/qt_main_view.h"
 #include "app/qt_text.h"
@@ -23,6 +26,7 @@
 #include "app/window_description.h"
 #include "app/window_fonts.h"
 #include "core/tbase.h"
+#include "shell/tab_order.h"
 #include "ui_window_at_start.h"
 
 namespace {
@@ -98,12 +102,14 @@ MainWindow::MainWindow(QWidget* parent)
   // The memory key reacts when a mouse button goes down on it.
   memoryKey_ = qobject_cast<QWidget*>(Named(controls, ControlName(Control::BitBtn1)));
   if (memoryKey_ != nullptr) memoryKey_->installEventFilter(this);
-  // Key preview: every typed character reaches FormKeyPress before the
-  // control that has the focus.
+  // Key preview: every key press reaches the shortcuts, and every typed
+  // character FormKeyPress, before the control that has the focus.
   qApp->installEventFilter(new EventForwarder(this, [this](QObject* watched, QEvent* event) {
+    WatchAltAlone(watched, *event);
     return event->type() == QEvent::KeyPress &&
            PreviewKey(watched, static_cast<const QKeyEvent&>(*event));
   }));
+  BindMenuShortcuts();
 
   bindings_->Create();
   for (const std::string& problem : BindingProblems()) qWarning("%s", problem.c_str());
@@ -126,12 +132,24 @@ void MainWindow::ConnectClicks(const ControlsByName& controls) {
 
 void MainWindow::PageFilled(QWidget& page) {
   UseKeyAccessibility(page);
+  AddKeysToTabOrder(page);
   GuardNumberEdits(page);
   const ControlsByName controls = FindControls(page);
   view_->AddControls(controls);
   ConnectClicks(controls);
   if (auto* key = qobject_cast<QAbstractButton*>(Named(controls, kPictureAloneKey))) {
     ShowPictureAlone(*key);
+  }
+}
+
+void MainWindow::AddKeysToTabOrder(QWidget& page) {
+  QWidget* previous = nullptr;
+  for (const std::string_view name : PageTabStops(page.objectName().toStdString())) {
+    auto* stop = page.findChild<QWidget*>(ToQString(name));
+    if (stop == nullptr) continue;
+    if (!(stop->focusPolicy() & Qt::TabFocus)) stop->setFocusPolicy(Qt::StrongFocus);
+    if (previous != nullptr) setTabOrder(previous, stop);
+    previous = stop;
   }
 }
 
@@ -172,9 +190,24 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 bool MainWindow::PreviewKey(QObject* receiver, const QKeyEvent& event) {
   // Only the first delivery of a key press to this window counts: the one to
   // the control with the focus, or to the window itself when none has it.
-  // Copies handed on to parents or inner editors are not typed again.
+  // Copies handed on to parents or inner editors are not typed again, and
+  // keys pressed in another window (a message, an open menu, the keys
+  // window) are that window's.
   QWidget* focused = focusWidget();
   if (receiver != (focused != nullptr ? focused : this)) return false;
+  const KeyChord chord = ChordOf(event);
+  if (chord.key != PhysicalKey::None) {
+    // With text selected, the field copies it itself on Ctrl+C.
+    const bool selection = focused != nullptr &&
+                           !focused->inputMethodQuery(Qt::ImCurrentSelection).toString().isEmpty();
+    if (const Shortcut* shortcut = bindings_->KeyDown(chord, selection)) {
+      DoWindowPart(*shortcut);
+      return true;
+    }
+  }
+  // Ctrl+M is no Enter, Ctrl+H no Backspace; Ctrl+V and the like stay the
+  // focused field's.
+  if (!ReachesCharacterMap(chord.modifiers)) return false;
   std::optional<char32_t> key = TypedCharacter(event);
   if (!key) return false;
   bindings_->KeyPress(*key);
@@ -183,6 +216,63 @@ bool MainWindow::PreviewKey(QObject* receiver, const QKeyEvent& event) {
   if (*key == kEnter && qobject_cast<QAbstractButton*>(receiver) != nullptr) return true;
   // The calculator took the character for itself: the control does not get it.
   return *key == 0;
+}
+
+void MainWindow::WatchAltAlone(QObject* receiver, const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress: {
+      const auto& key = static_cast<const QKeyEvent&>(event);
+      QWidget* focused = focusWidget();
+      altAlone_ = key.key() == Qt::Key_Alt && !key.isAutoRepeat() &&
+                  receiver == (focused != nullptr ? focused : this) &&
+                  !(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+      break;
+    }
+    case QEvent::KeyRelease: {
+      const auto& key = static_cast<const QKeyEvent&>(event);
+      if (key.key() != Qt::Key_Alt || key.isAutoRepeat() || !altAlone_) break;
+      altAlone_ = false;
+      const KeyChord alt{.modifiers = {.alt = true}};
+      if (const Shortcut* shortcut = bindings_->KeyDown(alt)) DoWindowPart(*shortcut);
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::WindowDeactivate: altAlone_ = false; break;
+    default: break;
+  }
+}
+
+void MainWindow::DoWindowPart(const Shortcut& shortcut) {
+  QTabWidget& pages = *ui_->PageControl;
+  const int count = pages.count();
+  switch (shortcut.action) {
+    case ShortcutAction::ShowPage: pages.setCurrentIndex(shortcut.page - 1); break;
+    case ShortcutAction::NextPage: pages.setCurrentIndex((pages.currentIndex() + 1) % count); break;
+    case ShortcutAction::PreviousPage:
+      pages.setCurrentIndex((pages.currentIndex() + count - 1) % count);
+      break;
+    case ShortcutAction::MenuBar: OpenMenuBar(); break;
+    case ShortcutAction::KeysWindow: OpenKeysWindow(*this); break;
+    default: break;
+  }
+}
+
+void MainWindow::OpenMenuBar() {
+  QMenuBar& bar = *ui_->MenuofProgram;
+  const QList<QAction*> menus = bar.actions();
+  if (!menus.isEmpty()) bar.setActiveAction(menus.front());
+}
+
+void MainWindow::BindMenuShortcuts() {
+  for (QAction* item : findChildren<QAction*>()) {
+    const std::string shortcut = KeyboardShortcutOf(item->objectName().toStdString());
+    if (shortcut.empty()) continue;
+    // Shown beside the item and acting only while its menu is open: the
+    // window's key preview presses it everywhere else.
+    item->setShortcut(QKeySequence(ToQString(shortcut)));
+    item->setShortcutContext(Qt::WidgetShortcut);
+  }
+  connect(ui_->MenuKeys, &QAction::triggered, this, [this] { OpenKeysWindow(*this); });
 }
 
 void MainWindow::MemoryKeyDown(const QMouseEvent& event) {

@@ -46,6 +46,20 @@ class MainWindow : public QMainWindow {
   // Binds the controls of a page filled after start as those of the window.
   void PageFilled(QWidget& page);
   bool PreviewKey(QObject* receiver, const QKeyEvent& event);
+  // The events that decide whether Alt was pressed and released alone.
+  void WatchAltAlone(QObject* receiver, const QEvent& event);
+  // What a shortcut leaves to the window: pages, the menu bar, the keys
+  // window.
+  void DoWindowPart(const Shortcut& shortcut);
+  // Gives the menu bar the keyboard: its first menu opens, the arrows move
+  // along the bar and down the menu, Enter chooses.
+  void OpenMenuBar();
+  // Shows the keys' shortcuts beside the menu items that have one (F3 to F5,
+  // F1) and opens the keys window from its item.
+  void BindMenuShortcuts();
+  // On the progressions and equation pages every key can be reached by Tab,
+  // after the described tab stops of its page.
+  void AddKeysToTabOrder(QWidget& page);
   void MemoryKeyDown(const QMouseEvent& event);
 
   std::unique_ptr<Ui::MainWindow> ui_;
@@ -53,6 +67,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<TBase> calculator_;
   std::unique_ptr<WindowBindings> bindings_;
   QWidget* memoryKey_ = nullptr;
+  // Alt went down with no other key or button since.
+  bool altAlone_ = false;
   // Last, so that it goes first: no page is filled while the window goes.
   std::unique_ptr<LatePages> latePages_;
 };

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/accessible_keys.h"
@@ -19,6 +20,7 @@
 #include "app/qt_texts.h"
 #include "app/screen_place.h"
 #include "shell/described_controls.h"
+#include "shell/spoken_captions.h"
 
 namespace {
 
@@ -98,6 +100,9 @@ void QtMainView::SetCaption(Control control, std::string_view caption) {
   QObject* target = Object(control);
   if (auto* label = qobject_cast<QLabel*>(target)) {
     label->setText(ToQString(caption));
+    // "Rad" alone says little to a screen reader.
+    const std::string spoken = SpokenCaption(control, caption);
+    if (!spoken.empty()) label->setAccessibleName(ToQString(spoken));
     // A label grows to its caption, as "(10)" needs more room than "(3)".
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
   } else if (auto* key = qobject_cast<QAbstractButton*>(target)) {

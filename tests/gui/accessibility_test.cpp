@@ -7,11 +7,13 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTabWidget>
 #include <array>
 
 #include "tests/gui/window_fixture.h"
@@ -153,6 +155,71 @@ TEST_F(AccessibilityTest, ScreenReaderHearsNamesShiftAndReachesMemory) {
   QCoreApplication::sendEvent(memory, &byMouse);
   EXPECT_EQ(DisplayText(), QStringLiteral("12.5"));
   EXPECT_EQ(HistoryLines().size(), 3);
+}
+
+// Each key tells its shortcut as the key binding of its press action, which
+// the AT-SPI bridge hands to a screen reader ("синус, S"); the keys named by
+// a bare symbol have spoken names, the unit and decimals labels say what they
+// show, and keys of a page not shown report themselves invisible.
+TEST_F(AccessibilityTest, KeysTellTheirShortcutsAndSymbolsTheirNames) {
+  Open();
+  Window().FillAllPages();
+  const struct {
+    const char* key;
+    const char* name;
+    const char* binding;
+  } cases[] = {
+      {"BitBtnSin", "синус", "S"},
+      {"BitBtnCsch", "гиперболический косеканс", "Ctrl+I"},
+      {"BitBtnXpowerY", "x в степени y", "Y"},
+      {"BitBtnShift", "Shift: обратные функции", "Ctrl+2"},
+      {"BitBtn1", "записать/взять из памяти", "Ctrl+M"},
+      {"BitBtnNumber5", "5", "5"},
+      {"BitBtnAddition", "плюс", "+"},
+      {"BitBtnSubtraction", "минус", "-"},
+      {"BitBtnMultiplication", "умножить", "*"},
+      {"BitBtnDivision", "разделить", "/"},
+      {"BitBtnEqual", "равно", "Enter"},
+      {"BitBtnPi", "Число Пи(3,1415926535897932)", "P"},
+      {"BitBtnResetAllSettings", "сброс значений", "Esc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    QAccessibleInterface* key = Interface(c.key);
+    EXPECT_EQ(key->text(QAccessible::Name), QString::fromUtf8(c.name));
+    QAccessibleActionInterface* actions = key->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList({QString::fromUtf8(c.binding)}));
+    EXPECT_EQ(key->text(QAccessible::Accelerator), QString::fromUtf8(c.binding));
+  }
+  // Every key off the problem pages has a binding.
+  int bound = 0;
+  for (const QAbstractButton* key : Window().findChildren<QAbstractButton*>()) {
+    if (qobject_cast<QTabBar*>(key->parent()) != nullptr) continue;
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(const_cast<QAbstractButton*>(key))->actionInterface();
+    if (actions == nullptr) continue;
+    const QStringList bindings =
+        actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+    bound += !bindings.isEmpty() && !bindings.front().isEmpty();
+  }
+  EXPECT_EQ(bound, 63 - 9 - 4);
+
+  EXPECT_EQ(Name("LabelMenuItemUnitofAngle"), QString::fromUtf8("единица измерения углов: Радиан"));
+  EXPECT_EQ(Name("LabelMathExactness"), QString::fromUtf8("десятичных знаков: 4"));
+  Window().findChild<QAction*>(QStringLiteral("MenuItemUnitofAngle3"))->trigger();
+  Window().findChild<QAction*>(QStringLiteral("MenuIMathExactness10"))->trigger();
+  EXPECT_EQ(Name("LabelMenuItemUnitofAngle"), QString::fromUtf8("единица измерения углов: Грады"));
+  EXPECT_EQ(Name("LabelMathExactness"), QString::fromUtf8("десятичных знаков: 10"));
+
+  // The page "Геометрия" is shown: its keys are visible, the others not.
+  EXPECT_FALSE(Interface("BitBtnSin")->state().invisible);
+  EXPECT_TRUE(Interface("BitBtnToSquare")->state().invisible);
+  EXPECT_TRUE(Interface("BitBtnQuadratic")->state().invisible);
+  Find<QTabWidget>(QStringLiteral("PageControl"))->setCurrentIndex(1);
+  EXPECT_TRUE(Interface("BitBtnSin")->state().invisible);
+  EXPECT_FALSE(Interface("BitBtnToSquare")->state().invisible);
 }
 
 }  // namespace

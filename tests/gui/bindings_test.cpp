@@ -191,6 +191,8 @@ TEST_F(BindingTest, EveryHandlerHasOneControlAndEveryCommandAHandler) {
   }
   for (const QAction* item : Window().findChildren<QAction*>()) {
     if (item->objectName().isEmpty() || item->menu() != nullptr) continue;
+    // The keys window is the window's own, as F1 is.
+    if (item->objectName() == QLatin1String("MenuKeys")) continue;
     EXPECT_NE(FindHandler(item->objectName().toStdString() + "Click"), nullptr)
         << item->objectName().toStdString();
     ++commands;

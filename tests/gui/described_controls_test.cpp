@@ -173,7 +173,7 @@ TEST_F(DescribedControlsTest, MenuRowsFollowTheMenusInOrder) {
       EXPECT_EQ(other.group == row.group, otherItem->actionGroup() == item->actionGroup());
     }
   }
-  EXPECT_EQ(items, 15);
+  EXPECT_EQ(items, 16);
   for (const auto& [parent, names] : entries) {
     SCOPED_TRACE(parent.toStdString());
     QList<QAction*> actions;

@@ -616,7 +616,7 @@ TEST_F(DescriptionTest, MenusAndTheirRadioGroups) {
   EXPECT_EQ(names(Find<QMenu>("MenuItem1")->actions()), QStringList({"MenuItem2"}));
   EXPECT_EQ(names(Find<QMenu>("MenuItem3")->actions()),
             QStringList({"MenuMathExactness", "MenuItemUnitofAngle"}));
-  EXPECT_EQ(names(Find<QMenu>("MenuItem4")->actions()), QStringList({"MenuAbout"}));
+  EXPECT_EQ(names(Find<QMenu>("MenuItem4")->actions()), QStringList({"MenuKeys", "MenuAbout"}));
 
   QStringList decimals;
   for (int n = 1; n <= 10; ++n) decimals << QStringLiteral("MenuIMathExactness%1").arg(n);

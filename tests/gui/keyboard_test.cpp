@@ -60,7 +60,7 @@ constexpr auto kTypings = std::to_array<Typing>({
     {"EditaxxQuadratic", "3", "-", "3", "-"},
     {"EditbxQuadratic", "3", "-3,5", "3", "-3.5"},
     // The display refuses what the key map does not take.
-    {"EditIndication", "5", "abc", "5", "5"},
+    {"EditIndication", "5", "adw", "5", "5"},
     // A comma enters the point; a letter is nothing to the calculator.
     {"", "7", ",", "7.", nullptr},
     {"", "7", "a", "7", nullptr},
@@ -92,7 +92,6 @@ TEST_F(KeyboardTest, CoefficientsTypedOnThePageEquationsWorkOnlyTheEdits) {
   Type(QStringLiteral("-3"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   Type(QStringLiteral("2"));
-  PressEnter();
   EXPECT_EQ(Find<QLineEdit>(QStringLiteral("EditaxxQuadratic"))->text(), QStringLiteral("1"));
   EXPECT_EQ(Find<QLineEdit>(QStringLiteral("EditbxQuadratic"))->text(), QStringLiteral("-3"));
   EXPECT_EQ(Find<QLineEdit>(QStringLiteral("EditcQuadratic"))->text(), QStringLiteral("2"));
@@ -263,13 +262,17 @@ TEST_F(KeyboardTest, KeysOfOtherWindowsAreNotTyped) {
   EXPECT_EQ(DisplayText(), QStringLiteral("0"));
 }
 
-TEST_F(KeyboardTest, TabFollowsTheDescribedOrderOnEachPage) {
+TEST_F(KeyboardTest, TabFollowsTheDescribedOrderOnEachPageThenTheOtherKeys) {
   Open();
   const std::array<QStringList, 2> orders = {
       QStringList{"SpinEditnGeometricSeries", "EditA1ArithmeticalProgression",
                   "EditdArithmeticalProgression", "BitBtndArithmeticalProgression",
                   "Editb1GeometricSeries", "EditqGeometricSeries", "BitBtnb1GeometricSeries",
-                  "BitBtnqGeometricSeries"},
+                  "BitBtnqGeometricSeries",
+                  // Then the page's other keys, so that Space can press each.
+                  "BitBtnA1ArithmeticalProgression", "BitBtnAnArithmeticalProgression",
+                  "BitBtnSnArithmeticalProgression", "BitBtnbnGeometricSeries",
+                  "BitBtnPnGeometricSeries", "BitBtnSnGeometricSeries"},
       QStringList{"BitBtnaxxQuadratic", "BitBtnbxQuadratic", "BitBtncQuadratic", "EditaxxQuadratic",
                   "EditbxQuadratic", "EditcQuadratic", "BitBtnQuadratic"}};
   for (const QStringList& order : orders) {

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <array>
 
 #include "shell/keyboard_shortcuts.h"
 #include "shell/spoken_captions.h"
@@ -398,7 +397,7 @@ void WindowControls::SetMenuPicture(const WinControl& item) {
 
 void WindowControls::OrderTabStops() {
   // Tab walks the controls of a panel or page in their Z order: the tab
-  // stops go first, in the description's order.
+  // stops go first, in their order.
   std::vector<WinControl*> stops;
   for (WinControl& control : controls_) {
     if (control.tabPlace >= 0 && control.hwnd != nullptr) stops.push_back(&control);
@@ -537,13 +536,14 @@ HWND WindowControls::NextTabStop(HWND from, bool backwards) {
   // shown, with a name a reader can say.
   std::vector<const WinControl*> usable;
   for (const WinControl& control : controls_) {
+    if (control.tabPlace < 0 || control.hwnd == nullptr || !IsWindowVisible(control.hwnd) ||
+        !IsWindowEnabled(control.hwnd)) {
+      continue;
+    }
     // A key without a spoken name of its own is heard by its window text.
     const bool named = !control.spoken.name.empty() ||
                        (control.spoken.key && GetWindowTextLengthW(control.hwnd) > 0);
-    if (control.tabPlace >= 0 && control.hwnd != nullptr && IsWindowVisible(control.hwnd) &&
-        IsWindowEnabled(control.hwnd) && named) {
-      usable.push_back(&control);
-    }
+    if (named) usable.push_back(&control);
   }
   std::sort(usable.begin(), usable.end(),
             [](const WinControl* a, const WinControl* b) { return a->tabPlace < b->tabPlace; });

@@ -136,9 +136,11 @@ class AccessibleControl final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     if (!Standard()) return RPC_E_DISCONNECTED;
     const HRESULT result = standard_->get_accState(child, state);
-    if (SUCCEEDED(result) && IsSelf(child) && spoken_->pressed && state->vt == VT_I4) {
-      state->lVal |= STATE_SYSTEM_PRESSED;
-    }
+    if (FAILED(result) || !IsSelf(child) || state->vt != VT_I4) return result;
+    if (spoken_->pressed) state->lVal |= STATE_SYSTEM_PRESSED;
+    // A key of a page not shown is visible by its own style alone: its page
+    // hides it.
+    if (!IsWindowVisible(hwnd_)) state->lVal |= STATE_SYSTEM_INVISIBLE;
     return result;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
@@ -175,7 +177,9 @@ class AccessibleControl final : public IAccessible, public IOleWindow {
     return Standard() ? standard_->get_accHelpTopic(file, child, topic) : RPC_E_DISCONNECTED;
   }
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
-    return Standard() ? standard_->get_accKeyboardShortcut(child, shortcut) : RPC_E_DISCONNECTED;
+    if (!Standard()) return RPC_E_DISCONNECTED;
+    if (IsSelf(child) && !spoken_->shortcut.empty()) return Text(spoken_->shortcut, shortcut);
+    return standard_->get_accKeyboardShortcut(child, shortcut);
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
     return Standard() ? standard_->get_accFocus(child) : RPC_E_DISCONNECTED;

@@ -9,6 +9,7 @@
 struct SpokenControl {
   std::wstring name;         // empty: Windows' own (a key's window text)
   std::wstring description;  // empty: none
+  std::wstring shortcut;     // the keys that press it; empty: none
   bool key = false;          // heard as a push key; its default action presses it
   bool pressed = false;      // a mode key, while its mode is on
 };

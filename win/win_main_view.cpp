@@ -59,6 +59,11 @@ void WinMainView::SetCaption(Control control, std::string_view caption) {
     case ControlKind::Label:
       SetWindowTextW(target->hwnd, target->caption.c_str());
       controls_.FitLabel(*target);
+      // Its name, where it says what the caption shows, follows it.
+      if (std::wstring name = Wide(SpokenCaptionOf(*target)); !name.empty()) {
+        target->spoken.name = std::move(name);
+        AnnounceNameChange(target->hwnd);
+      }
       break;
     case ControlKind::Key:
       // The window text stays the hint while the key has no caption.
@@ -66,10 +71,11 @@ void WinMainView::SetCaption(Control control, std::string_view caption) {
       InvalidateRect(target->hwnd, nullptr, TRUE);
       break;
     case ControlKind::MenuItem: {
+      std::wstring text = MenuItemText(*target);
       MENUITEMINFOW item{};
       item.cbSize = sizeof item;
       item.fMask = MIIM_STRING;
-      item.dwTypeData = target->caption.data();
+      item.dwTypeData = text.data();
       SetMenuItemInfoW(target->menu, target->id, FALSE, &item);
       break;
     }

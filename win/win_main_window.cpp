@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "win/display_fit.h"
+#include "shell/keys_window_text.h"
 #include "win/key_drawing.h"
+#include "win/key_messages.h"
 #include "win/screen_place.h"
 #include "win/utf.h"
 
@@ -34,6 +36,22 @@ RECT StartBounds(const DescribedControl& base) {
 
 bool IsOurs(HWND window, HWND hwnd) { return hwnd == window || IsChild(window, hwnd); }
 
+// The control characters Ctrl makes that a field uses: select all, copy,
+// paste, cut, undo.
+bool IsFieldsControlCharacter(WPARAM character) {
+  return character == 0x01 || character == 0x03 || character == 0x16 || character == 0x18 ||
+         character == 0x1A;
+}
+
+// The menu item that opens the keys window, as F1 does.
+bool OpensKeysWindow(const DescribedControl& item) {
+  for (const Shortcut& shortcut : Shortcuts()) {
+    if (shortcut.action == ShortcutAction::KeysWindow)
+      return ShortcutControl(shortcut) == item.name;
+  }
+  return false;
+}
+
 // A context menu asked for by the keyboard comes with the place -1, -1.
 bool FromKeyboard(LPARAM place) {
   return static_cast<short>(LOWORD(place)) == -1 && static_cast<short>(HIWORD(place)) == -1;
@@ -41,7 +59,7 @@ bool FromKeyboard(LPARAM place) {
 
 }  // namespace
 
-WinMainWindow::WinMainWindow(HINSTANCE instance) {
+WinMainWindow::WinMainWindow(HINSTANCE instance) : keysWindow_(instance) {
   RegisterContainerClass(instance);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -128,15 +146,65 @@ void WinMainWindow::Deliver(MSG& message) {
 }
 
 bool WinMainWindow::PreviewKey(MSG& message) {
+  if (keysWindow_.Closes(message)) return true;
   if (!IsOurs(hwnd_, message.hwnd)) return false;
-  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
+  switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: return KeyDown(message);
+    case WM_CHAR: return Character(message);
+    default: return false;
+  }
+}
+
+bool WinMainWindow::KeyDown(MSG& message) {
+  if (message.wParam == VK_RETURN) {
     // Enter is the character 13 and nothing else: the dialog manager does
     // not see it, so it clicks neither the focused key nor the default one.
     TranslateMessage(&message);
     DispatchMessageW(&message);
     return true;
   }
-  if (message.message != WM_CHAR) return false;
+  const KeyChord chord = ChordOf(message);
+  const KeyModifiers& held = chord.modifiers;
+  if (chord.key == PhysicalKey::Tab && !held.ctrl && !held.alt) {
+    MoveFocusByTab(held.shift);
+    return true;
+  }
+  if (chord.key == PhysicalKey::None) return false;
+  // The shortcut goes before the control's own keys: no character is made of
+  // the key, and the control does not see it.
+  const Shortcut* shortcut = bindings_->KeyDown(chord, FocusedFieldHasSelection());
+  if (shortcut == nullptr) return false;
+  // Windows' own handling learns that Alt went down with another key, so
+  // that its release does not open the menu bar as Alt pressed and released
+  // alone does; it makes no character of the key.
+  if (message.message == WM_SYSKEYDOWN) {
+    DefWindowProcW(hwnd_, message.message, message.wParam, message.lParam);
+  }
+  return DoWindowPart(*shortcut);
+}
+
+bool WinMainWindow::DoWindowPart(const Shortcut& shortcut) {
+  const int pages = static_cast<int>(controls_->PageCount());
+  switch (shortcut.action) {
+    case ShortcutAction::ShowPage: ShowPage(shortcut.page - 1); break;
+    case ShortcutAction::NextPage: ShowPage((controls_->CurrentPage() + 1) % pages); break;
+    case ShortcutAction::PreviousPage:
+      ShowPage((controls_->CurrentPage() + pages - 1) % pages);
+      break;
+    // Windows' own: F10 and Alt open the menu bar as they come up.
+    case ShortcutAction::MenuBar: return false;
+    case ShortcutAction::KeysWindow: OpenKeysWindow(); break;
+    default: break;  // the calculator's part, done
+  }
+  return true;
+}
+
+bool WinMainWindow::Character(const MSG& message) {
+  if (!ReachesCharacterMap(HeldModifiers())) {
+    // Ctrl+M is no Enter and Ctrl+H no Backspace, for the field either.
+    return message.wParam < L' ' && !IsFieldsControlCharacter(message.wParam);
+  }
   // Windows delivers a character once, to the control with the focus (or the
   // window when none has it): every delivery is the first.
   char32_t key = static_cast<char32_t>(message.wParam);
@@ -145,12 +213,52 @@ bool WinMainWindow::PreviewKey(MSG& message) {
   return key == 0;
 }
 
+void WinMainWindow::MoveFocusByTab(bool backwards) {
+  // With no stop on the page shown the focus stays where it is.
+  if (const HWND next = controls_->NextTabStop(GetFocus(), backwards)) {
+    SetFocus(next);
+    // An edit reached by Tab is selected whole, as in a dialog.
+    const WinControl* field = controls_->ByHandle(next);
+    if (field != nullptr && field->described->kind != ControlKind::Key) {
+      SendMessageW(next, EM_SETSEL, 0, -1);
+    }
+  }
+}
+
+bool WinMainWindow::FocusedFieldHasSelection() const {
+  const HWND focus = GetFocus();
+  const WinControl* field = controls_->ByHandle(focus);
+  if (field == nullptr || field->hwnd != focus) return false;
+  const ControlKind kind = field->described->kind;
+  if (kind != ControlKind::Edit && kind != ControlKind::SpinEdit && kind != ControlKind::Memo) {
+    return false;
+  }
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return start < end;
+}
+
+void WinMainWindow::ShowPage(int index) {
+  controls_->ShowPage(static_cast<std::size_t>(index));
+  const HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(hwnd_, focus) && !IsWindowVisible(focus)) SetFocus(hwnd_);
+}
+
+void WinMainWindow::OpenKeysWindow() {
+  keysWindow_.Open(hwnd_, KeysWindowGroups(), controls_->FontOf(controls_->All().front()));
+}
+
 void WinMainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   const UINT code = HIWORD(wParam);
   WinControl* control = controls_->ByCommand(id);
   if (control == nullptr) return;  // the dialog manager's OK and Cancel
   const bool fromMenu = lParam == 0 && code == 0;
+  if (fromMenu && OpensKeysWindow(*control->described)) {
+    OpenKeysWindow();
+    return;
+  }
   // The second click of a quick pair reaches an owner-drawn key as a double
   // click: it is a click like the first.
   const bool keyClicked = code == BN_CLICKED || code == BN_DOUBLECLICKED;

@@ -8,6 +8,7 @@
 
 #include "core/tbase.h"
 #include "shell/window_bindings.h"
+#include "win/keys_window.h"
 #include "win/pictures.h"
 #include "win/win_main_view.h"
 #include "win/window_controls.h"
@@ -32,6 +33,7 @@ class WinMainWindow {
   TBase& Calculator() { return *calculator_; }
   WinMainView& View() { return *view_; }
   WindowControls& Controls() { return *controls_; }
+  KeysWindow& Keys() { return keysWindow_; }
 
   // Runs the event loop until the window is closed; returns the exit code.
   int RunEventLoop();
@@ -48,9 +50,22 @@ class WinMainWindow {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void ConnectClicks();
   void OnCommand(WPARAM wParam, LPARAM lParam);
-  // Key preview: a typed character reaches FormKeyPress before the control
-  // with the focus. True when the message is used up.
+  // Key preview: a key's shortcut, and a typed character reaching
+  // FormKeyPress, before the control with the focus. True when the message
+  // is used up.
   bool PreviewKey(MSG& message);
+  bool KeyDown(MSG& message);
+  bool Character(const MSG& message);
+  // The window's part of a shortcut; false when Windows' own handling of the
+  // key does it.
+  bool DoWindowPart(const Shortcut& shortcut);
+  void MoveFocusByTab(bool backwards);
+  bool FocusedFieldHasSelection() const;
+  // Shows page `index` (from 0) as its tab would; the focus leaves the page
+  // hidden, for the window, from where Tab goes to the first stop of the
+  // page shown.
+  void ShowPage(int index);
+  void OpenKeysWindow();
 
   HWND hwnd_ = nullptr;
   Pictures pictures_;
@@ -60,4 +75,5 @@ class WinMainWindow {
   std::unique_ptr<WindowBindings> bindings_;
   WNDPROC memoryKeyProc_ = nullptr;
   HWND lastFocus_ = nullptr;
+  KeysWindow keysWindow_;
 };

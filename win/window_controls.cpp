@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "shell/keyboard_shortcuts.h"
+#include "shell/spoken_captions.h"
+#include "shell/tab_order.h"
 #include "win/number_edits.h"
 #include "win/utf.h"
 
@@ -49,17 +52,26 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-// An ampersand in a menu caption is a character, not a mnemonic mark.
-std::wstring MenuText(const std::wstring& caption) {
-  std::wstring out;
-  for (const wchar_t c : caption) {
-    if (c == L'&') out += L'&';
-    out += c;
-  }
-  return out;
+}  // namespace
+
+std::string SpokenCaptionOf(const WinControl& label) {
+  const std::optional<Control> known = ControlByName(label.described->name);
+  return known ? SpokenCaption(*known, Utf8(label.caption)) : std::string();
 }
 
-}  // namespace
+std::wstring MenuItemText(const WinControl& item) {
+  // An ampersand in a menu caption is a character, not a mnemonic mark.
+  std::wstring text;
+  for (const wchar_t c : item.caption) {
+    if (c == L'&') text += L'&';
+    text += c;
+  }
+  // The item's shortcut stands at the menu's right edge.
+  if (const std::string shortcut = KeyboardShortcutOf(item.described->name); !shortcut.empty()) {
+    text += L'\t' + Wide(shortcut);
+  }
+  return text;
+}
 
 void RegisterContainerClass(HINSTANCE instance) {
   WNDCLASSEXW container{};
@@ -97,6 +109,16 @@ WindowControls::WindowControls(HWND window, Pictures& pictures, NumberEditRule n
     if (parent != nullptr && control.fontFamily.empty()) control.fontFamily = parent->fontFamily;
     if (const DescribedControl* page = PageOf(described[i].name)) control.page = Find(page->name);
     if ((described[i].flags & kCurrent) != 0) control.pageBuilt = true;
+    control.tabPlace = described[i].tabOrder;
+  }
+  // The progressions' and the equation's keys are reached by Tab too, after
+  // their page's described stops.
+  for (const DescribedControl& page : described) {
+    if (page.kind != ControlKind::Page) continue;
+    const std::vector<std::string_view> stops = PageTabStops(page.name);
+    for (std::size_t place = 0; place < stops.size(); ++place) {
+      if (WinControl* stop = Find(stops[place])) stop->tabPlace = static_cast<int>(place);
+    }
   }
   // Each control is made at its place, so that only the font is left to
   // give it; a move would cost every control a round of messages. The
@@ -210,7 +232,7 @@ void WindowControls::Create(WinControl& control) {
   const HWND parent = ParentWindow(control);
   const auto menuId = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control.id));
   const DWORD visible = (d.flags & kHidden) != 0 ? 0 : WS_VISIBLE;
-  const DWORD tabStop = d.tabOrder >= 0 ? WS_TABSTOP : 0;
+  const DWORD tabStop = control.tabPlace >= 0 ? WS_TABSTOP : 0;
   const auto make = [&](DWORD exStyle, const wchar_t* className, const std::wstring& text,
                         DWORD style) {
     // Pages take their place from the tab control that frames them.
@@ -315,14 +337,18 @@ void WindowControls::MakeHeard(WinControl& control) {
   if (control.hwnd == nullptr) return;  // heard once its page is built
   const DescribedControl& d = *control.described;
   const bool key = d.kind == ControlKind::Key;
-  if (!key && d.kind != ControlKind::Edit && d.kind != ControlKind::SpinEdit &&
+  // A label whose caption says little is heard by a name that says what it
+  // shows.
+  const std::string labelName = d.kind == ControlKind::Label ? SpokenCaptionOf(control) : "";
+  if (!key && labelName.empty() && d.kind != ControlKind::Edit && d.kind != ControlKind::SpinEdit &&
       d.kind != ControlKind::Memo) {
     return;
   }
   // A key without a spoken name of its own is heard by its caption, its
   // window text.
-  control.spoken.name = Wide(d.accessibleName);
+  control.spoken.name = Wide(labelName.empty() ? d.accessibleName : labelName);
   control.spoken.key = key;
+  control.spoken.shortcut = Wide(KeyboardShortcutOf(d.name));
   // After the name comes the description, or else the hint unless it is the
   // name again.
   if (!d.accessibleDescription.empty()) {
@@ -348,7 +374,7 @@ void WindowControls::CreateMenus() {
         parent->menu == nullptr) {
       continue;
     }
-    std::wstring text = MenuText(control.caption);
+    std::wstring text = MenuItemText(control);
     MENUITEMINFOW item{};
     item.cbSize = sizeof item;
     item.fMask = MIIM_STRING | MIIM_ID | MIIM_FTYPE | MIIM_STATE;
@@ -380,14 +406,13 @@ void WindowControls::SetMenuPicture(const WinControl& item) {
 
 void WindowControls::OrderTabStops() {
   // Tab walks the controls of a panel or page in their Z order: the tab
-  // stops go first, in the description's order.
+  // stops go first, in their order.
   std::vector<WinControl*> stops;
   for (WinControl& control : controls_) {
-    if (control.described->tabOrder >= 0 && control.hwnd != nullptr) stops.push_back(&control);
+    if (control.tabPlace >= 0 && control.hwnd != nullptr) stops.push_back(&control);
   }
-  std::sort(stops.begin(), stops.end(), [](const WinControl* a, const WinControl* b) {
-    return a->described->tabOrder < b->described->tabOrder;
-  });
+  std::sort(stops.begin(), stops.end(),
+            [](const WinControl* a, const WinControl* b) { return a->tabPlace < b->tabPlace; });
   std::map<HWND, HWND> lastInParent;
   for (WinControl* stop : stops) {
     const HWND parent = GetParent(stop->hwnd);
@@ -522,6 +547,43 @@ void WindowControls::PlaceAll(bool move) {
     DrawMenuBar(window_);
     InvalidateRect(window_, nullptr, TRUE);
   }
+}
+
+HWND WindowControls::NextTabStop(HWND from, bool backwards) {
+  // The stops that can take the focus now, in their order: those of the page
+  // shown, with a name a reader can say.
+  std::vector<const WinControl*> usable;
+  for (const WinControl& control : controls_) {
+    if (control.tabPlace < 0 || control.hwnd == nullptr || !IsWindowVisible(control.hwnd) ||
+        !IsWindowEnabled(control.hwnd)) {
+      continue;
+    }
+    // A key without a spoken name of its own is heard by its window text.
+    const bool named = !control.spoken.name.empty() ||
+                       (control.spoken.key && GetWindowTextLengthW(control.hwnd) > 0);
+    if (named) usable.push_back(&control);
+  }
+  std::sort(usable.begin(), usable.end(),
+            [](const WinControl* a, const WinControl* b) { return a->tabPlace < b->tabPlace; });
+  if (usable.empty()) return nullptr;
+  const auto at =
+      std::ranges::find_if(usable, [from](const WinControl* c) { return c->hwnd == from; });
+  if (at == usable.end()) return backwards ? usable.back()->hwnd : usable.front()->hwnd;
+  const std::size_t index = static_cast<std::size_t>(at - usable.begin());
+  const std::size_t count = usable.size();
+  return usable[backwards ? (index + count - 1) % count : (index + 1) % count]->hwnd;
+}
+
+int WindowControls::CurrentPage() const {
+  return pagesControl_ == nullptr
+             ? 0
+             : static_cast<int>(SendMessageW(pagesControl_, TCM_GETCURSEL, 0, 0));
+}
+
+void WindowControls::ShowPage(std::size_t index) {
+  if (pagesControl_ == nullptr || index >= pages_.size()) return;
+  SendMessageW(pagesControl_, TCM_SETCURSEL, index, 0);
+  ShowCurrentPage();
 }
 
 void WindowControls::ShowCurrentPage() {

@@ -36,6 +36,8 @@ struct WinControl {
   // The page that holds it; null for a control on no page and for a page.
   WinControl* page = nullptr;
   bool pageBuilt = false;  // a page's: its controls have been made
+  // Its place among the stops of the Tab key; -1 when Tab passes it by.
+  int tabPlace = -1;
 };
 
 // Every control of the window description, created as Windows' own controls
@@ -95,6 +97,14 @@ class WindowControls {
   int LabelWidth(const WinControl& label);
   // The width of TEXT in a font, in pixels.
   int TextWidth(HFONT font, const std::wstring& text);
+  // The tab stop after (or before) `from` that can take the focus: one of
+  // the page shown, enabled and named; the first (or last) when `from` is
+  // none of them; null when there is none.
+  HWND NextTabStop(HWND from, bool backwards);
+  std::size_t PageCount() const { return pages_.size(); }
+  int CurrentPage() const;
+  // Makes page `index` (from 0) the current one and shows it.
+  void ShowPage(std::size_t index);
   // Shows the page of the tab control's current tab, its controls made
   // first if it has none yet, and hides the others.
   void ShowCurrentPage();
@@ -132,6 +142,13 @@ class WindowControls {
   HWND pagesControl_ = nullptr;
   std::vector<WinControl*> pages_;
 };
+
+// What a screen reader calls a label whose caption says little ("Rad"):
+// empty for another control.
+std::string SpokenCaptionOf(const WinControl& label);
+
+// What a menu item shows: its caption, and its shortcut at the right.
+std::wstring MenuItemText(const WinControl& item);
 
 // The window class of panels and pages: they hand their controls'
 // notifications on to the main window.

@@ -155,6 +155,15 @@ fresh_wine_prefix() {
   "$wineserver" -w
 }
 
+# Starts the Windows program $program under wine; its window, focused, is
+# then in $window. $1 says which run this is.
+start_windows_program() {
+  "$wine" "$program" >"$work/$1.log" 2>&1 &
+  app_pid=$!
+  wait_until "$1: the calculator's window (wine's output: $work/$1.log)" calculator_shown
+  xdotool windowfocus --sync "$window"
+}
+
 # --- The window, 855 × 415 inside; its client area begins under the 19-pixel
 # menu bar.
 menu_bar_y=9

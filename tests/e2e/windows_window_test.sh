@@ -22,18 +22,10 @@ make_work_folder
 start_x_server "$work" 1920x1080
 fresh_wine_prefix "$work/prefix"
 
-# Starts the program; its window, focused, is then in $window. $1 says which
-# run this is.
-start_program() {
-  "$wine" "$program" >"$work/$1.log" 2>&1 &
-  app_pid=$!
-  wait_until "$1: the calculator's window (wine's output: $work/$1.log)" calculator_shown
-  xdotool windowfocus --sync "$window"
-}
 # The program in a fresh folder: it creates settings.dat there.
 mkdir "$work/run"
 cd "$work/run" || fail "no working folder"
-start_program first-run
+start_windows_program first-run
 
 # With no window manager wine shows no frame: the X window is the inside of
 # the window, menu bar included, 855 × 415, just inside the frame that
@@ -87,7 +79,7 @@ settings_are "$seven_decimals" || fail "settings.dat changed at exit"
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f \
   >"$work/reg.log" 2>&1 || fail "the DPI could not be set: $(cat "$work/reg.log")"
 "$wineserver" -w
-start_program at-192-dpi
+start_windows_program at-192-dpi
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 1710 ] && ((HEIGHT >= 800)) || fail "at 192 DPI the window inside is ${WIDTH}x$HEIGHT"
 ((X >= 0 && Y >= 0 && X + WIDTH <= 1920 && Y + HEIGHT <= 1080 && X < 600 && Y < 340)) ||
@@ -106,7 +98,7 @@ wait "$xvfb_pid" 2>/dev/null
 start_x_server "$work" 1366x768
 mkdir "$work/small"
 cd "$work/small" || fail "no working folder"
-start_program at-192-dpi-on-1366x768
+start_windows_program at-192-dpi-on-1366x768
 eval "$(xdotool getwindowgeometry --shell "$window")"
 window_dpi_from_width "$WIDTH" || fail "at 192 DPI on 1366x768 the window inside is ${WIDTH}x$HEIGHT"
 ((dpi >= 96 && dpi < 192)) || fail "at 192 DPI on 1366x768 the window is drawn at $dpi DPI"

@@ -1,8 +1,9 @@
 // What a screen reader finds in the Windows window, read as it reads it:
 // every key and field through AccessibleObjectFromWindow, the events it
 // listens for through a WinEvent hook. Names, Shift's state and the names
-// that follow it, the memory key's recall by the context-menu key, and the
-// display's new value heard.
+// that follow it, every key's keyboard shortcut, the keys of pages not shown
+// invisible, the labels of the angle unit and the decimals, the memory key's
+// recall by the context-menu key, and the display's new value heard.
 // clang-format off
 #include <windows.h>  // first: the other Windows headers build on it
 #include <oleacc.h>
@@ -15,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "shell/keyboard_shortcuts.h"
 #include "win/tests/win_window_fixture.h"
 
 namespace {
@@ -44,6 +46,13 @@ constexpr auto kHeard = std::to_array<Heard>({
     {"BitBtnQuadratic", L"решить уравнение"},
     {"BitBtnNumberDecimalDigit", L"десятичная точка"},
     {"BitBtnNumber7", L"7"},
+    // Keys whose caption is a bare symbol, which a reader would call
+    // "дефис" or "звёздочка".
+    {"BitBtnAddition", L"плюс"},
+    {"BitBtnSubtraction", L"минус"},
+    {"BitBtnMultiplication", L"умножить"},
+    {"BitBtnDivision", L"разделить"},
+    {"BitBtnEqual", L"равно"},
     {"BitBtnShift", L"Shift: обратные функции"},
     {"BitBtn1", L"записать/взять из памяти"},
     {"BitBtnSin", L"синус", L"арксинус"},
@@ -79,6 +88,7 @@ class Accessible {
   std::wstring Name() const { return Text(&IAccessible::get_accName); }
   std::wstring Description() const { return Text(&IAccessible::get_accDescription); }
   std::wstring Value() const { return Text(&IAccessible::get_accValue); }
+  std::wstring Shortcut() const { return Text(&IAccessible::get_accKeyboardShortcut); }
   LONG Role() const { return Number(&IAccessible::get_accRole); }
   LONG State() const { return Number(&IAccessible::get_accState); }
   void DoDefaultAction() const {
@@ -211,6 +221,51 @@ TEST_F(WinAccessibilityTest, EveryKeyAndFieldIsNamedAndShiftIsHeard) {
   PressAloud("BitBtnShift");
   EXPECT_EQ(Accessible(shift).State() & STATE_SYSTEM_PRESSED, 0);
   ExpectEveryKeyAndFieldHeard(false);
+}
+
+// A reader says "синус, S": every key's shortcut is the table's, and only the
+// keys of the problem pages, reached by Tab, have none. The keys of a page not
+// shown say they are invisible.
+TEST_F(WinAccessibilityTest, EveryKeyTellsItsShortcutAndWhetherItIsShown) {
+  ShowEveryPage();
+  int keys = 0;
+  int withShortcut = 0;
+  for (const WinControl& control : window_->Controls().All()) {
+    if (control.described->kind != ControlKind::Key) continue;
+    SCOPED_TRACE(std::string(control.described->name));
+    const Accessible key(control.hwnd);
+    const std::wstring shortcut = key.Shortcut();
+    EXPECT_EQ(shortcut, Wide(KeyboardShortcutOf(control.described->name)));
+    const WinControl* page = control.page;
+    const bool problemPage = page != nullptr && (page->described->name == "TabSheetProgression" ||
+                                                 page->described->name == "TabSheetEquation");
+    EXPECT_EQ(shortcut.empty(), problemPage);
+    const bool shown = page == nullptr || page->described->name == "TabSheetGeometry";
+    EXPECT_EQ((key.State() & STATE_SYSTEM_INVISIBLE) == 0, shown);
+    ++keys;
+    if (!shortcut.empty()) ++withShortcut;
+  }
+  EXPECT_EQ(keys, 63);
+  EXPECT_EQ(withShortcut, 50);
+  EXPECT_EQ(Accessible(Control("BitBtnSin").hwnd).Shortcut(), L"S");
+  EXPECT_EQ(Accessible(Control("BitBtnSh").hwnd).Shortcut(), L"Ctrl+S");
+  EXPECT_EQ(Accessible(Control("BitBtn1").hwnd).Shortcut(), L"Ctrl+M");
+  EXPECT_EQ(Accessible(Control("BitBtnEqual").hwnd).Shortcut(), L"Enter");
+}
+
+// "Rad" and "(4)" are heard by what they show, and again when it changes.
+TEST_F(WinAccessibilityTest, TheUnitAndDecimalsLabelsSayWhatTheyShow) {
+  const HWND unit = Control("LabelMenuItemUnitofAngle").hwnd;
+  const HWND decimals = Control("LabelMathExactness").hwnd;
+  EXPECT_EQ(Accessible(unit).Name(), L"единица измерения углов: Радиан");
+  EXPECT_EQ(Accessible(decimals).Name(), L"десятичных знаков: 4");
+  SendMessageW(window_->Handle(), WM_COMMAND, Control("MenuItemUnitofAngle2").id, 0);
+  SendMessageW(window_->Handle(), WM_COMMAND, Control("MenuIMathExactness10").id, 0);
+  Pump();
+  EXPECT_EQ(Accessible(unit).Name(), L"единица измерения углов: Градус");
+  EXPECT_EQ(Accessible(decimals).Name(), L"десятичных знаков: 10");
+  EXPECT_TRUE(HeardEvent(EVENT_OBJECT_NAMECHANGE, "LabelMenuItemUnitofAngle"));
+  EXPECT_TRUE(HeardEvent(EVENT_OBJECT_NAMECHANGE, "LabelMathExactness"));
 }
 
 TEST_F(WinAccessibilityTest, MemoryKeyStoresWhenPressedAndRecallsByTheContextMenuKeyAloud) {

@@ -28,9 +28,10 @@ constexpr std::size_t kLongestFormatted = 53;
 // or grads writes its conversion line before its result line.
 constexpr std::size_t kMostHistoryLinesPerEvent = 2;
 
-// The seven edits of the problem pages: the number edits after the display.
+// The seven number edits of the problem pages, after the display (the spin
+// edits are not number edits).
 static_assert(kNumberEdits.front() == Control::EditIndication);
-constexpr auto kProblemEdits = std::span(kNumberEdits).subspan<1>();
+constexpr auto kProblemNumberEdits = std::span(kNumberEdits).subspan<1>();
 
 constexpr std::array<std::string_view, 12> kFocusTargets = {"",
                                                             "EditIndication",
@@ -247,7 +248,7 @@ Event MakeEvent(Chooser& chooser) {
     event.text = MakeTypedText(chooser);
   } else if (roll < 84) {
     event.kind = Event::Kind::Type;
-    event.control = kProblemEdits[chooser.Below(kProblemEdits.size())];
+    event.control = kProblemNumberEdits[chooser.Below(kProblemNumberEdits.size())];
     event.text = MakeTypedText(chooser);
   } else if (roll < 87) {
     event.kind = Event::Kind::Spin;

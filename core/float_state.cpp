@@ -8,22 +8,27 @@
 // library's <fenv.h> functions differ between systems in what they keep
 // (glibc's fesetenv takes only some fields of the x87 environment, MinGW's
 // default environment is not the x87's own), and none sets the precision.
-// Every function here is out of line: across a call the x87 register stack is
-// empty, so loading an environment can drop no value of the caller.
+// Loading a whole x87 environment costs as much as a short key press, so it
+// is done only to give back exception flags the caller had raised itself.
+// These functions are out of line: across a call the x87 register stack is
+// empty, so that loading an environment can drop no value of the caller.
 
 namespace {
 
-// Inside a CalculatorFloatState of this thread, outside every call that
-// leaves the calculator.
-thread_local bool tInside = false;
+constexpr std::uint16_t kX87Flags = 0x3F;
 
-bool StateHolds() {
-  std::uint16_t controlWord = 0;
-  std::uint32_t mxcsr = 0;
-  asm volatile("fnstcw %0\n\tstmxcsr %1" : "=m"(controlWord), "=m"(mxcsr));
-  return controlWord == CalculatorFloatState::kX87ControlWord &&
-         (mxcsr & ~CalculatorFloatState::kMxcsrFlags) == CalculatorFloatState::kMxcsr;
-}
+// The x87 environment as FNSTENV stores it in 64-bit mode: control word,
+// status word and tag word, each in 32 bits, then the last instruction and
+// operand.
+struct X87Environment {
+  std::uint32_t controlWord;
+  std::uint32_t statusWord;
+  std::uint32_t rest[5];
+};
+
+}  // namespace
+
+namespace float_state_detail {
 
 // The flags go first: a flag left raised under an unmasked exception would
 // trap at the next x87 instruction.
@@ -33,29 +38,35 @@ void SetState() {
   asm volatile("fnclex\n\tfldcw %0\n\tldmxcsr %1" : : "m"(kControlWord), "m"(kMxcsr));
 }
 
-}  // namespace
+}  // namespace float_state_detail
 
-CalculatorFloatState::CalculatorFloatState() noexcept {
-  if (tInside) {
-    if (!StateHolds()) SetState();
-    return;
+void CalculatorFloatState::Enter() noexcept {
+  asm volatile("fnstcw %0\n\tfnstsw %1\n\tstmxcsr %2"
+               : "=m"(controlWord_), "=m"(statusWord_), "=m"(mxcsr_));
+  if (controlWord_ != kX87ControlWord || (mxcsr_ & ~kMxcsrFlags) != kMxcsr) {
+    float_state_detail::SetState();
   }
-  asm volatile("fnstenv %0\n\tstmxcsr %1" : "=m"(caller_.x87), "=m"(caller_.mxcsr));
-  SetState();
   outermost_ = true;
-  tInside = true;
+  float_state_detail::tInside = true;
 }
 
-CalculatorFloatState::~CalculatorFloatState() {
-  if (!outermost_) return;
-  asm volatile("fldenv %0\n\tldmxcsr %1" : : "m"(caller_.x87), "m"(caller_.mxcsr));
-  tInside = false;
-}
-
-LeavingCalculator::LeavingCalculator() noexcept : wasInside_(tInside) { tInside = false; }
-
-LeavingCalculator::~LeavingCalculator() {
-  if (!wasInside_) return;
-  tInside = true;
-  if (!StateHolds()) SetState();
+void CalculatorFloatState::Leave() noexcept {
+  std::uint16_t statusWord = 0;
+  std::uint32_t mxcsr = 0;
+  asm volatile("fnstsw %0\n\tstmxcsr %1" : "=m"(statusWord), "=m"(mxcsr));
+  // The x87's flags: the caller's, not the calculator's, before its control
+  // word can unmask any.
+  if ((statusWord & kX87Flags) != (statusWord_ & kX87Flags)) {
+    if ((statusWord_ & kX87Flags) == 0) {
+      asm volatile("fnclex");
+    } else {
+      X87Environment environment{};
+      asm volatile("fnstenv %0" : "=m"(environment));
+      environment.statusWord = (environment.statusWord & ~0xFFU) | (statusWord_ & 0xFFU);
+      asm volatile("fldenv %0" : : "m"(environment));
+    }
+  }
+  if (controlWord_ != kX87ControlWord) asm volatile("fldcw %0" : : "m"(controlWord_));
+  if (mxcsr != mxcsr_) asm volatile("ldmxcsr %0" : : "m"(mxcsr_));
+  float_state_detail::tInside = false;
 }

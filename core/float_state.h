@@ -18,12 +18,31 @@
 // event of a walk) and every conversion between numbers and texts holds one.
 // The caller's whole state, exception flags included, comes back when it
 // ends, so that a component with a state of its own keeps it. Inside another
-// one it only checks that the state still holds, which costs two stores and
-// a comparison.
+// one it does nothing: every call out of the calculator sets the state again
+// when it returns (LeavingCalculator, below).
+namespace float_state_detail {
+// Inside a CalculatorFloatState of this thread, outside every call that
+// leaves the calculator.
+inline constinit thread_local bool tInside = false;
+
+// The state is the calculator's, its exception flags aside.
+inline bool StateHolds() {
+  std::uint16_t controlWord = 0;
+  std::uint32_t mxcsr = 0;
+  asm volatile("fnstcw %0\n\tstmxcsr %1" : "=m"(controlWord), "=m"(mxcsr));
+  return controlWord == 0x037F && (mxcsr & ~0x3FU) == 0x1F80;
+}
+void SetState();
+}  // namespace float_state_detail
+
 class CalculatorFloatState {
  public:
-  CalculatorFloatState() noexcept;
-  ~CalculatorFloatState();
+  CalculatorFloatState() noexcept {
+    if (!float_state_detail::tInside) Enter();
+  }
+  ~CalculatorFloatState() {
+    if (outermost_) Leave();
+  }
   CalculatorFloatState(const CalculatorFloatState&) = delete;
   CalculatorFloatState& operator=(const CalculatorFloatState&) = delete;
 
@@ -34,12 +53,13 @@ class CalculatorFloatState {
   static constexpr std::uint32_t kMxcsrFlags = 0x3F;
 
  private:
-  // The x87 environment as FNSTENV stores it, and the MXCSR.
-  struct Saved {
-    std::array<std::uint32_t, 7> x87;
-    std::uint32_t mxcsr;
-  };
-  Saved caller_{};
+  void Enter() noexcept;
+  void Leave() noexcept;
+
+  // The caller's state, as FNSTCW, FNSTSW and STMXCSR read it.
+  std::uint16_t controlWord_ = 0;
+  std::uint16_t statusWord_ = 0;
+  std::uint32_t mxcsr_ = 0;
   bool outermost_ = false;
 };
 
@@ -50,11 +70,22 @@ class CalculatorFloatState {
 // does nothing.
 class LeavingCalculator {
  public:
-  LeavingCalculator() noexcept;
-  ~LeavingCalculator();
+  LeavingCalculator() noexcept : wasInside_(float_state_detail::tInside) {
+    float_state_detail::tInside = false;
+  }
+  ~LeavingCalculator() {
+    if (!wasInside_) return;
+    float_state_detail::tInside = true;
+    if (!float_state_detail::StateHolds()) float_state_detail::SetState();
+  }
   LeavingCalculator(const LeavingCalculator&) = delete;
   LeavingCalculator& operator=(const LeavingCalculator&) = delete;
 
  private:
   bool wasInside_;
 };
+
+static_assert(CalculatorFloatState::kX87ControlWord == 0x037F &&
+                  CalculatorFloatState::kMxcsr == 0x1F80 &&
+                  CalculatorFloatState::kMxcsrFlags == 0x3F,
+              "float_state_detail::StateHolds compares with these");

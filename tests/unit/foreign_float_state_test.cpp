@@ -246,11 +246,11 @@ TEST(CalculatorFloatState, NestedEntriesAndCallsOutOfTheCalculatorKeepTheirState
       EXPECT_EQ(Controls(CurrentFloatState()), Controls({window.x87ControlWord, window.mxcsr}));
     }
     EXPECT_EQ(Controls(CurrentFloatState()), kCalculators) << "after the call to the window";
-    SetFloatState(window);
     {
       const CalculatorFloatState nested;
-      EXPECT_EQ(Controls(CurrentFloatState()), kCalculators) << "a nested entry sets it again";
+      EXPECT_EQ(Controls(CurrentFloatState()), kCalculators);
     }
+    EXPECT_EQ(Controls(CurrentFloatState()), kCalculators) << "a nested entry gives nothing back";
   }
   const FloatState after = CurrentFloatState();
   SetCalculatorsFloatState();

@@ -32,16 +32,40 @@ inline bool StateHolds() {
   asm volatile("fnstcw %0\n\tstmxcsr %1" : "=m"(controlWord), "=m"(mxcsr));
   return controlWord == 0x037F && (mxcsr & ~0x3FU) == 0x1F80;
 }
+// Sets the calculator's state, the x87's flags cleared.
 void SetState();
+// Gives the x87's exception flags back as a status word holds them.
+void SetX87Flags(std::uint16_t statusWord);
 }  // namespace float_state_detail
 
+// The instructions inline never touch the x87's registers; the loading of a
+// whole environment, which does, is out of line.
 class CalculatorFloatState {
  public:
   CalculatorFloatState() noexcept {
-    if (!float_state_detail::tInside) Enter();
+    if (float_state_detail::tInside) return;
+    asm volatile("fnstcw %0\n\tfnstsw %1\n\tstmxcsr %2"
+                 : "=m"(controlWord_), "=m"(statusWord_), "=m"(mxcsr_));
+    if (controlWord_ != kX87ControlWord || (mxcsr_ & ~kMxcsrFlags) != kMxcsr) {
+      float_state_detail::SetState();
+    }
+    outermost_ = true;
+    float_state_detail::tInside = true;
   }
+  // The calculator's own arithmetic raises the inexact flags of both units at
+  // nearly every key press, so the caller's flags and its MXCSR are loaded
+  // back without a comparison: the flags before its control word, which
+  // might unmask one.
   ~CalculatorFloatState() {
-    if (outermost_) Leave();
+    if (!outermost_) return;
+    if ((statusWord_ & kX87Flags) == 0) {
+      asm volatile("fnclex");
+    } else {
+      float_state_detail::SetX87Flags(statusWord_);
+    }
+    if (controlWord_ != kX87ControlWord) asm volatile("fldcw %0" : : "m"(controlWord_));
+    asm volatile("ldmxcsr %0" : : "m"(mxcsr_));
+    float_state_detail::tInside = false;
   }
   CalculatorFloatState(const CalculatorFloatState&) = delete;
   CalculatorFloatState& operator=(const CalculatorFloatState&) = delete;
@@ -51,11 +75,9 @@ class CalculatorFloatState {
   static constexpr std::uint16_t kX87ControlWord = 0x037F;
   static constexpr std::uint32_t kMxcsr = 0x1F80;
   static constexpr std::uint32_t kMxcsrFlags = 0x3F;
+  static constexpr std::uint16_t kX87Flags = 0x3F;
 
  private:
-  void Enter() noexcept;
-  void Leave() noexcept;
-
   // The caller's state, as FNSTCW, FNSTSW and STMXCSR read it.
   std::uint16_t controlWord_ = 0;
   std::uint16_t statusWord_ = 0;

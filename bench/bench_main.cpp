@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
   reporter.PrintRate("handler events, counting view", "BM_HandlerEventsCountingView", 1e6);
   reporter.PrintRate("handler events, recording view (dropped)", "BM_HandlerEventsRecordingView",
                      1e6);
+  reporter.PrintRate("handler events, through the window's bindings",
+                     "BM_HandlerEventsThroughBindings", 1e6);
   for (const std::string& name : ElementaryFunctionNames()) {
     const std::string what = "our " + name + " / the C library's";
     reporter.PrintRatio(what.c_str(), "BM_Ours_" + name, "BM_Library_" + name, 2);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/extended.h"
+#include "core/float_state.h"
 
 // ---------------------------------------------------------------- text to number
 
@@ -53,6 +54,7 @@ long long DecimalExponent(std::string_view number) {
 }  // namespace
 
 Conversion TextToNumber(std::string_view text) {
+  const CalculatorFloatState calculatorsState;
   if (text.size() >= kTooLong) return {0.0, static_cast<std::int32_t>(kTooLong)};
 
   std::size_t i = 0;
@@ -188,6 +190,7 @@ std::string ExponentialForm(bool negative, const std::string& digits) {
 }  // namespace
 
 std::string FormatNumber(double x, int decimals) {
+  const CalculatorFloatState calculatorsState;
   // No handler formats a value that is not finite; say what it is all the same.
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";

@@ -5,6 +5,7 @@
 #include "core/calculator_state.h"
 #include "core/error_messages.h"
 #include "core/float_guard.h"
+#include "core/guarded_view.h"
 #include "core/main_view.h"
 #include "core/number_edit.h"
 
@@ -33,7 +34,9 @@ class TBase {
   TBase& operator=(const TBase&) = delete;
 
   CalculatorState State;
-  MainView& View;
+  // The window; each call out to it keeps the calculator's floating-point
+  // state (core/guarded_view.h).
+  GuardedView View;
 
   // --- Start-up and shell (shell/form_events.cpp) ---
   void FormCreate();

@@ -89,5 +89,8 @@ std::optional<int> WholeEighthsOfTurn(double angle, int unit) {
   if (!std::isfinite(angle) || std::fmod(angle, eighth) != 0) return std::nullopt;
   double withinTurn = std::fmod(angle, 8 * eighth);
   if (withinTurn < 0) withinTurn += 8 * eighth;
-  return static_cast<int>(withinTurn / eighth);
+  // Exact in any rounding, but a place in a table of eight all the same.
+  const double eighths = withinTurn / eighth;
+  if (!(eighths >= 0 && eighths < 8)) return std::nullopt;
+  return static_cast<int>(eighths);
 }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/error_messages.h"
+#include "core/float_state.h"
 #include "core/handler_table.h"
 
 namespace {
@@ -47,6 +48,8 @@ WindowBindings::WindowBindings(TBase& calculator,
 
 void WindowBindings::Run(const std::function<void()>& handler) {
   try {
+    // Ends before a failure is shown: the message is the window's.
+    const CalculatorFloatState calculatorsState;
     handler();
   } catch (const std::exception& failure) {
     showFailure_(failure.what());

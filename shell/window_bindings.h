@@ -44,7 +44,8 @@ class WindowBindings {
   // for a complete window.
   const std::vector<std::string>& Problems() const { return problems_; }
 
-  // Runs a handler; whatever escapes it is shown, never thrown further.
+  // Runs a handler in the calculator's floating-point state
+  // (core/float_state.h); whatever escapes it is shown, never thrown further.
   void Run(const std::function<void()>& handler);
 
   // The window's events, each through Run.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/float_state.h"
 #include "core/handler_table.h"
 #include "core/number_text.h"
 #include "core/tbase.h"
@@ -66,14 +67,21 @@ std::optional<char32_t> TypedCharacter(std::string_view text) {
 
 class Player {
  public:
-  Player(std::ostream& out) : out_(out), view_(out), calculator_(view_) {
+  Player(std::ostream& out, const RecordingViewMaker& makeView)
+      : out_(out),
+        view_(makeView ? makeView(out) : std::make_unique<RecordingView>(out)),
+        calculator_(*view_) {
+    const CalculatorFloatState calculatorsState;
     calculator_.FormCreate();
   }
 
-  bool Closed() const { return view_.Closed(); }
+  bool Closed() const { return view_->Closed(); }
 
-  // Plays one line; a rejection names why it is not in the format.
+  // Plays one line, in the calculator's floating-point state: the player's
+  // own conversions of numbers and texts as well; a rejection names why it is
+  // not in the format.
   std::optional<Rejection> Play(std::string_view line) {
+    const CalculatorFloatState calculatorsState;
     if (line.empty() || line.front() == '#') return std::nullopt;
     if (const HandlerEntry* handler = FindHandler(line)) {
       (calculator_.*(handler->method))();
@@ -86,7 +94,7 @@ class Player {
     if (const auto rest = Argument(line, "paste")) return Paste(*rest);
     if (const auto rest = Argument(line, "spin")) return Spin(*rest);
     if (const auto control = Argument(line, "focus")) {
-      view_.SetFocusedControl(*control == "none" ? std::string_view() : *control);
+      view_->SetFocusedControl(*control == "none" ? std::string_view() : *control);
       return std::nullopt;
     }
     if (const auto control = Argument(line, "get")) return Get(*control);
@@ -127,7 +135,7 @@ class Player {
   std::optional<Rejection> KeyDown(std::string_view text) {
     const auto chord = ParseChord(text);
     if (!chord) return Rejection{"not a key chord: '" + std::string(text) + "'"};
-    const Shortcut* shortcut = FindShortcut(*chord, ProblemEditHasFocus(view_));
+    const Shortcut* shortcut = FindShortcut(*chord, ProblemEditHasFocus(*view_));
     if (shortcut == nullptr || PressShortcut(calculator_, *shortcut)) return std::nullopt;
     switch (shortcut->action) {
       case ShortcutAction::ShowPage: ShowPage(shortcut->page); break;
@@ -167,7 +175,7 @@ class Player {
     const auto read = ReadEditAndText(rest, "set");
     if (const auto* rejection = std::get_if<Rejection>(&read)) return *rejection;
     const auto& [edit, text] = std::get<EditAndText>(read);
-    view_.TypeInto(edit, text);
+    view_->TypeInto(edit, text);
     return std::nullopt;
   }
 
@@ -177,9 +185,9 @@ class Player {
     const auto read = ReadEditAndText(rest, "paste");
     if (const auto* rejection = std::get_if<Rejection>(&read)) return *rejection;
     const auto& [edit, text] = std::get<EditAndText>(read);
-    const std::string before = view_.EditText(edit);
+    const std::string before = view_->EditText(edit);
     const auto edited = calculator_.NumberEditChange(edit, before, before + std::string(text));
-    if (edited) view_.TypeInto(edit, edited->text);
+    if (edited) view_->TypeInto(edit, edited->text);
     return std::nullopt;
   }
 
@@ -192,22 +200,22 @@ class Player {
     const std::string_view number =
         blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
     if (!WholeNumber(number)) return Rejection{"spin needs a whole number"};
-    view_.TypeIntoSpin(*control, number);
+    view_->TypeIntoSpin(*control, number);
     return std::nullopt;
   }
 
   std::optional<Rejection> Get(std::string_view control) {
-    const auto value = view_.Read(control);
+    const auto value = view_->Read(control);
     if (!value) return Rejection{"unknown control '" + std::string(control) + "'"};
     out_ << control << ": " << *value << '\n';
     return std::nullopt;
   }
 
   std::optional<Rejection> Show() {
-    out_ << "display: " << view_.EditText(Control::EditIndication) << '\n'
-         << "shift: " << view_.ShiftLook() << '\n'
-         << "decimals: " << view_.DecimalsLook() << '\n'
-         << "unit: " << view_.UnitLook() << '\n';
+    out_ << "display: " << view_->EditText(Control::EditIndication) << '\n'
+         << "shift: " << view_->ShiftLook() << '\n'
+         << "decimals: " << view_->DecimalsLook() << '\n'
+         << "unit: " << view_->UnitLook() << '\n';
     return std::nullopt;
   }
 
@@ -238,15 +246,16 @@ class Player {
   }
 
   std::ostream& out_;
-  RecordingView view_;
+  std::unique_ptr<RecordingView> view_;
   TBase calculator_;
   int page_ = 1;  // the page shown, as the window starts
 };
 
 }  // namespace
 
-int PlayScenario(std::istream& in, std::ostream& out, std::ostream& err) {
-  Player player(out);
+int PlayScenario(std::istream& in, std::ostream& out, std::ostream& err,
+                 const RecordingViewMaker& makeView) {
+  Player player(out, makeView);
   std::string line;
   for (long long number = 1; !player.Closed() && std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -50,8 +50,9 @@ constexpr Extended kHuge = 0x1p70L;
     std::span<const tables::TaylorPoint> points, int steps, ExtendedPair y) {
   const NearestWhole k = RoundToWhole(y.high * steps);
   // Exact: y.high is within a factor of two of c, or c is 0.
+  if (!WithinTable(k.integer, points.size())) return {InvalidOperation(), 0};
   const ExtendedPair h = FastTwoSum(y.high - k.value / steps, y.low);
-  const tables::TaylorPoint& point = points[k.integer];
+  const tables::TaylorPoint& point = points[static_cast<std::size_t>(k.integer)];
   const Extended square = h.high * h.high;
   // The tail in doubles, by Estrin's scheme (pairs of powers, for a shorter
   // chain of dependent operations than Horner's), beside the x87's work.
@@ -133,12 +134,13 @@ ExtendedPair CarefulArctangent(ExtendedPair a, ExtendedPair b) {
   const bool swapped = a.high > b.high;
   if (swapped) std::swap(a, b);
   const NearestWhole k = RoundToWhole(a.high / b.high * kArctangentSteps);
+  if (!WithinTable(k.integer, kArctangentAtSteps.size())) return {InvalidOperation(), 0};
   const Extended c = k.value / kArctangentSteps;
   const ExtendedPair t = Divide(Subtract(a, ExactProduct(b, c)), Add(b, ExactProduct(a, c)));
   const ExtendedPair square = Multiply(t, t);
   const ExtendedPair series = EvaluatePolynomial(kArctangentSeries, square);
-  const ExtendedPair arctangent =
-      Add(kArctangentAtSteps[k.integer], Add(t, Multiply(Multiply(t, square), series)));
+  const ExtendedPair arctangent = Add(kArctangentAtSteps[static_cast<std::size_t>(k.integer)],
+                                      Add(t, Multiply(Multiply(t, square), series)));
   return swapped ? Subtract(kHalfPi, arctangent) : arctangent;
 }
 

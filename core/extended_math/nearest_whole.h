@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/extended.h"
@@ -21,6 +22,16 @@ inline NearestWhole RoundToWhole(Extended x) {
   constexpr Extended kRounder = 0x3p62L;
   const Extended whole = (x + kRounder) - kRounder;
   return {whole, static_cast<std::int64_t>(static_cast<double>(whole))};
+}
+
+// Whether a whole number from RoundToWhole is a place in a table of `size`
+// entries. In the calculator's floating-point state (core/float_state.h) it
+// always is; in any other (53 or 24 bits, another rounding direction) the sum
+// above rounds to a multiple of a larger power of two, and the computation
+// then fails (InvalidOperation, special_values.h) instead of reading beyond
+// the table.
+inline bool WithinTable(std::int64_t place, std::size_t size) {
+  return place >= 0 && static_cast<std::uint64_t>(place) < size;
 }
 
 }  // namespace extended_math

@@ -61,7 +61,10 @@ SineCosine QuickSineCosine(ExtendedPair r, bool sineWanted, bool cosineWanted) {
       t.high * t.low;
 
   SineCosine result{};
-  if (k.integer == 0) {
+  if (!WithinTable(k.integer, kTable.size())) {
+    const Extended failed = InvalidOperation();
+    result = {{failed, 0}, {failed, 0}};
+  } else if (k.integer == 0) {
     result = {FastTwoSum(t.high, t.low + sineRest), FastTwoSum(1, cosineRest)};
   } else {
     const ExtendedPair s = kSineCosinePoints[k.integer].sine;

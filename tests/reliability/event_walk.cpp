@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/error_messages.h"
+#include "core/float_state.h"
 #include "core/number_edit.h"
 #include "core/utf8.h"
 #include "tools/recording_view.h"
@@ -323,6 +324,7 @@ void CheckedCalculator::Start() {
   calculator_.reset();
   view_ = std::make_unique<WatchingView>();
   calculator_ = std::make_unique<TBase>(*view_);
+  const CalculatorFloatState calculatorsState;
   calculator_->FormCreate();
 }
 
@@ -334,6 +336,7 @@ std::optional<Violation> CheckedCalculator::Play(const Event& event) {
   const bool shiftBefore = calculator_->State.ShiftOn;
 
   try {
+    const CalculatorFloatState calculatorsState;
     switch (event.kind) {
       case Event::Kind::Handler: (calculator_.get()->*(event.handler->method))(); break;
       case Event::Kind::MouseDown: calculator_->BitBtn1MouseDown(event.button); break;

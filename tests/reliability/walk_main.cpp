@@ -1,6 +1,6 @@
 // undracalc-walk: random event walks over the calculator's logic.
 //
-//   undracalc-walk [--seed N] [--walks N] [--events N] [--scenarios DIR]
+//   undracalc-walk [--seed N] [--walks N] [--events N] [--scenarios DIR] [--foreign-state]
 //
 // With --scenarios, each walk is only written, as the replay scenario
 // DIR/walk-SEED.scn, for players on other systems to play and compare.
@@ -10,12 +10,18 @@
 // event. On the first broken invariant it prints the walk's seed, shrinks the
 // walk to a short replay scenario, prints that scenario and what
 // undracalc-replay observes when playing it, and exits with 1.
+//
+// With --foreign-state, a foreign floating-point state is set before every
+// event of the walk (tests/support/foreign_float_state.h), and each walk is
+// played once more as a scenario, clean and then with a view whose every
+// callback changes the state: the two must print the same bytes.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -23,6 +29,7 @@
 
 #include "shell/process_rules.h"
 #include "tests/reliability/event_walk.h"
+#include "tests/support/foreign_float_state.h"
 #include "tools/scenario_player.h"
 
 namespace {
@@ -32,11 +39,18 @@ struct Options {
   std::uint64_t walks = 100;
   std::uint64_t events = 2000;
   std::string scenarios;
+  bool foreignState = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i + 1 < argc; i += 2) {
+  for (int i = 1; i < argc; i += 2) {
     const std::string_view name = argv[i];
+    if (name == "--foreign-state") {
+      options.foreignState = true;
+      --i;
+      continue;
+    }
+    if (i + 1 == argc) return false;
     if (name == "--scenarios") {
       options.scenarios = argv[i + 1];
       continue;
@@ -54,7 +68,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       return false;
     }
   }
-  return argc % 2 == 1;
+  return true;
 }
 
 void Report(std::uint64_t seed, const std::vector<Event>& events, const Failure& failure) {
@@ -92,13 +106,48 @@ int WriteScenarios(const Options& options) {
   return 0;
 }
 
+// What the player prints for a scenario in a fresh folder.
+std::string Played(const std::string& scenario, const RecordingViewMaker& makeView = {}) {
+  ScratchFolder directory;
+  std::istringstream in(scenario);
+  std::ostringstream out;
+  PlayScenario(in, out, out, makeView);
+  return out.str();
+}
+
+// The walk as a scenario, played clean and with the state changed before it
+// and inside every callback of the view; the first line that differs.
+std::optional<std::string> DiffersInAForeignState(std::uint64_t seed,
+                                                  const std::vector<Event>& events) {
+  std::string scenario;
+  for (const Event& event : events) scenario += event.ScenarioLine() + "\n";
+  SetCalculatorsFloatState();
+  const std::string clean = Played(scenario);
+  const std::size_t first = seed % kForeignFloatStates.size();
+  SetFloatState(kForeignFloatStates[first]);
+  const std::string foreign = Played(
+      scenario, [first](std::ostream& out) { return ForeignStateView::Make(out, first + 1); });
+  SetCalculatorsFloatState();
+  if (foreign == clean) return std::nullopt;
+  std::istringstream cleanLines(clean), foreignLines(foreign);
+  std::string a, b;
+  for (int line = 1;; ++line) {
+    const bool moreClean = static_cast<bool>(std::getline(cleanLines, a));
+    const bool moreForeign = static_cast<bool>(std::getline(foreignLines, b));
+    if (a != b || moreClean != moreForeign) {
+      return "observation " + std::to_string(line) + ": clean '" + a + "', foreign '" + b + "'";
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ApplyProcessRules();
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::cerr << "usage: undracalc-walk [--seed N] [--walks N] [--events N] [--scenarios DIR]\n";
+    std::cerr << "usage: undracalc-walk [--seed N] [--walks N] [--events N] [--scenarios DIR] "
+                 "[--foreign-state]\n";
     return 2;
   }
   if (!options.scenarios.empty()) return WriteScenarios(options);
@@ -113,8 +162,20 @@ int main(int argc, char** argv) {
     CheckedCalculator calculator;
     for (std::uint64_t i = 0; i < options.events; ++i) {
       events.push_back(MakeEvent(chooser));
-      if (const auto violation = calculator.Play(events.back())) {
+      if (options.foreignState) {
+        SetFloatState(kForeignFloatStates[(seed + i) % kForeignFloatStates.size()]);
+      }
+      const auto violation = calculator.Play(events.back());
+      SetCalculatorsFloatState();
+      if (violation) {
         Report(seed, events, Failure{events.size() - 1, *violation});
+        return 1;
+      }
+    }
+    if (options.foreignState) {
+      if (const auto difference = DiffersInAForeignState(seed, events)) {
+        std::cout << "walk with seed " << seed << " printed other bytes in a foreign "
+                  << "floating-point state: " << *difference << "\n";
         return 1;
       }
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/extended_math/extended_math.h"
+#include "tests/support/foreign_float_state.h"
 
 namespace {
 
@@ -90,6 +91,42 @@ TEST(ExtendedTrigonometryTest, InvalidOutsideTheDomain) {
   std::feclearexcept(FE_ALL_EXCEPT);
   EXPECT_EQ(extended_math::Atan(-infinity), -0xc.90fdaa22168c235p-3L);
   EXPECT_EQ(std::fetestexcept(kFailureFlags), 0);
+}
+
+// Without the calculator's own floating-point state (which every entry into
+// the logic sets), the sum that rounds to a table's place rounds to a multiple
+// of a larger power of two: at 53 bits tan −4867.897816751447 once read place
+// 49,152 of a table of 27. Such a place is a failed computation, never a read;
+// the sanitizer run shows any read that still goes beyond a table.
+TEST(ExtendedTrigonometryTest, APlaceBeyondATableFailsInAForeignState) {
+  const std::string functions[] = {"Sin", "Cos", "Tan", "Atan", "Asin", "Acos"};
+  int failed = 0;
+  int calls = 0;
+  for (const ForeignFloatState& state : kForeignFloatStates) {
+    // Unmasked, the first inexact result would trap.
+    if ((state.x87ControlWord & 0x3F) != 0x3F) continue;
+    for (const std::string& function : functions) {
+      for (Extended x = 0.013L; x < 1e6L; x = x * 1.37L + 0.61L) {
+        const Extended argument = function.starts_with("A") ? std::fmod(x, 1.0L) - 0.5L : -x;
+        SetFloatState(state.x87ControlWord, 0x1F80);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const Extended value = Call(function, argument);
+        const bool invalid = std::fetestexcept(FE_INVALID) != 0;
+        SetCalculatorsFloatState();
+        ++calls;
+        if (invalid) ++failed;
+        EXPECT_TRUE(invalid || std::isfinite(value)) << state.name << " " << function;
+      }
+    }
+  }
+  // Some places fall outside in these states, and each such one failed.
+  EXPECT_GT(failed, 0) << "of " << calls;
+  SetFloatState(0x027F, 0x1F80);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const Extended tangent = extended_math::Tan(-4867.897816751447L);
+  const bool invalid = std::fetestexcept(FE_INVALID) != 0;
+  SetCalculatorsFloatState();
+  EXPECT_TRUE(invalid) << static_cast<double>(tangent);
 }
 
 }  // namespace

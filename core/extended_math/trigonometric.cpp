@@ -61,7 +61,7 @@ SineCosine QuickSineCosine(ExtendedPair r, bool sineWanted, bool cosineWanted) {
       t.high * t.low;
 
   SineCosine result{};
-  if (!WithinTable(k.integer, kTable.size())) {
+  if (!WithinTable(k.integer, kSineCosinePoints.size())) {
     const Extended failed = InvalidOperation();
     result = {{failed, 0}, {failed, 0}};
   } else if (k.integer == 0) {

@@ -25,6 +25,14 @@ void TBase::FormKeyPress(char32_t& key) {
     case U'-': BitBtnSubtractionClick(); break;
     case U'*': BitBtnMultiplicationClick(); break;
     case U'/': BitBtnDivisionClick(); break;
+    // The exponent's letter: the display, when it has the focus, takes it by
+    // its own rule; typed elsewhere it goes to the display all the same, so
+    // that "2e3" is never read as 23.
+    case U'e':
+    case U'E':
+      if (displayHasFocus) return;
+      ExponentLetterKey();
+      return;
     case kEnter:
       View.GiveFocus(Control::BitBtnEqual);
       BitBtnEqualClick();

@@ -74,6 +74,17 @@ void TBase::BitBtnNumberDecimalDigitClick() {
   AddSimbol(kSeparatorCode);
 }
 
+// The exponent's letter typed while the display has no focus: it lengthens a
+// number being typed, as it would in the display itself ("2e" on the way to
+// "2e3"); a result, a reset display or a text that could no longer become a
+// number takes none.
+void TBase::ExponentLetterKey() {
+  if (State.ClearOnNextDigit) return;
+  const std::string text = DisplayText() + "e";
+  if (Utf8Length(text) > kLongestExtendedDisplay + 1 || !CanBecomeNumber(text)) return;
+  SetDisplayText(text);
+}
+
 // Right after the exponent letter the display holds a number being typed, not
 // an operand: the plus and minus keys, clicked or typed, give the exponent its
 // sign ("1e-5"). False when the key is an operation key as usual.

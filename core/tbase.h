@@ -219,6 +219,7 @@ class TBase {
   void StartNewNumberIfDue();
   void DigitKey(int digit);
   bool ExponentSignKey(char sign);
+  void ExponentLetterKey();
   void OperationKey(int code);
   void ChooseDecimals(int count);
   void ChooseUnitofAngle(int unit);

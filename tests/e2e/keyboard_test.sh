@@ -44,7 +44,11 @@ start_program() {
   cd "$work/$layout" || fail "no working folder"
   "$program" >"$work/$layout.log" 2>&1 &
   app_pid=$!
-  wait_until "$layout: the calculator's window" calculator_shown
+  eventually calculator_shown ||
+    fail "$layout: the calculator's window did not appear within $wait_seconds s" \
+         "(the program $(program_ended && echo ended || echo runs)," \
+         "the X server $(kill -0 "$xvfb_pid" 2>/dev/null && echo runs || echo ended);" \
+         "the program said: $(head -c 500 "$work/$layout.log"))"
   xdotool windowfocus --sync "$window"
   if [ "$layout" = ru ]; then
     setxkbmap -layout us,ru || fail "setxkbmap us,ru failed"

@@ -95,6 +95,12 @@ calculator_shown() {
 # Whether the program's one window is all that is shown: no menu, hint or
 # message open.
 only_window_shown() { [ "$(shown_windows)" = "$window" ]; }
+# Whether no window is shown that was not among $1 (a list of
+# shown_windows): the menus opened since are closed.
+no_window_since() { ! new_window_since "$1"; }
+# Whether the keys window (F1) is shown, or closed.
+keys_window_shown() { xdotool search --onlyvisible --name '^Клавиши$' >/dev/null; }
+keys_window_closed() { ! keys_window_shown; }
 
 # Whether settings.dat in the current folder holds exactly these bytes (hex).
 settings_are() {
@@ -177,6 +183,18 @@ seven_decimals=00000000000000000000000000001c40000000000000f03f
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+# A mark put on the clipboard (xclip holds it until a program copies), so
+# that a copy can be told from what the clipboard held before, even when it
+# copies the same text.
+clipboard_mark=nothing-copied-yet
+mark_clipboard() {
+  printf %s "$clipboard_mark" | xclip -selection clipboard -i >/dev/null 2>&1
+  wait_until "the mark on the clipboard" clipboard_is "$clipboard_mark"
+}
+copied_since_mark() {
+  local text
+  text=$(clipboard) && [ -n "$text" ] && [ "$text" != "$clipboard_mark" ]
+}
 type_keys() { xdotool type --delay 60 "$1"; }
 
 # 12 + 3 = from the keyboard; the copy key puts the display on the clipboard.

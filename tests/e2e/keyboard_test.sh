@@ -33,7 +33,7 @@ press() { "$press_keys" "$@" || fail "$layout: the keys could not be pressed"; }
 # $2 says what was computed.
 expect_display() {
   press "$ctrl+$key_c"
-  retry 50 clipboard_is "$1" || fail "$layout: $2 shows '$(clipboard)', expected $1"
+  eventually clipboard_is "$1" || fail "$layout: $2 shows '$(clipboard)', expected $1"
 }
 
 # The program in a fresh folder named after the layout; the layout is set
@@ -44,8 +44,11 @@ start_program() {
   cd "$work/$layout" || fail "no working folder"
   "$program" >"$work/$layout.log" 2>&1 &
   app_pid=$!
-  window=$(timeout 20 xdotool search --sync --name 'УндраКалькулятор' | head -n 1)
-  [ -n "$window" ] || fail "$layout: the window did not appear"
+  eventually calculator_shown ||
+    fail "$layout: the calculator's window did not appear within $wait_seconds s" \
+         "(the program $(program_ended && echo ended || echo runs)," \
+         "the X server $(kill -0 "$xvfb_pid" 2>/dev/null && echo runs || echo ended);" \
+         "the program said: $(head -c 500 "$work/$layout.log"))"
   xdotool windowfocus --sync "$window"
   if [ "$layout" = ru ]; then
     setxkbmap -layout us,ru || fail "setxkbmap us,ru failed"
@@ -107,27 +110,19 @@ work_the_calculator() {
   press "$alt+$key_1"
   # The keys window: F1 opens it, Esc closes it, the calculator goes on.
   press "$f1"
-  retry 50 xdotool search --onlyvisible --name '^Клавиши$' >/dev/null ||
-    fail "$layout: F1 opened no keys window"
+  eventually keys_window_shown || fail "$layout: F1 opened no keys window"
   press "$esc"
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Клавиши$' >/dev/null || break
-    sleep 0.1
-  done
-  xdotool search --onlyvisible --name '^Клавиши$' >/dev/null &&
-    fail "$layout: Esc left the keys window open"
+  eventually keys_window_closed || fail "$layout: Esc left the keys window open"
   xdotool windowfocus --sync "$window"
   # The menu bar by F10: Программа opens; right to Параметры, right into
-  # Кол-во десятичных знаков, down to 7, Enter.
-  press "$f10"
-  sleep 0.3
-  press "$right"
-  sleep 0.3
-  press "$right"
-  sleep 0.3
+  # Кол-во десятичных знаков, down to 7, Enter. A menu takes the keys only
+  # once it is shown; the calculator takes them again once the menus are gone.
+  opening "$layout: the menu Программа by F10" press "$f10"
+  opening "$layout: the menu Параметры" press "$right"
+  opening "$layout: the menu Кол-во десятичных знаков" press "$right"
   press "$down" "$down" "$down" "$down" "$down" "$down" "$enter"
   expect_seven_decimals_saved
-  sleep 0.3
+  wait_until "$layout: the window without its menus" only_window_shown
   press "$esc" "$key_1" "$key_2" "$kp_plus" "$key_3" "$enter"
   expect_display 15.0000000 "12+3 with 7 decimals"
 }

@@ -20,95 +20,83 @@ make_work_folder
 start_x_server "$work" 1920x1080
 fresh_wine_prefix "$work/prefix"
 
-key() {
-  xdotool key "$@"
-  sleep 0.3
-}
-
 # --- Places in the window, 855 × 415 inside (common.sh), of the keys and
 # menu items the mouse uses. The pages' area starts at 4, 117.
 page_key() { click $((4 + $1)) $((117 + $2)); }
 keypad_key() { click $((450 + $1 + 17)) $((client_top + 72 + $2 + 17)); }
 tab() { click "$1" 103; }
-menu_item() {
+# The menu bar's item at $1, $2 clicked, then the items at the following
+# pairs, each in the menu the one before opened; the last one is chosen. A
+# click reaches a menu only once it is shown, and the window again once the
+# menus are gone.
+menu_items() {
+  local before
+  before=$(shown_windows)
+  while (($# > 2)); do
+    opening "the menu opened at $1, $2" click "$1" "$2"
+    shift 2
+  done
   click "$1" "$2"
-  sleep 0.4
+  wait_until "the window without the menu of $1, $2" no_window_since "$before"
 }
 
-# The history, read from the memo (the mouse only reads).
-history_text() {
+# The history, copied from the memo (the mouse only reads); $1 says which run
+# this is.
+copy_history() {
+  mark_clipboard
   click "$memo_x" "$memo_y"
   xdotool key ctrl+a ctrl+c
-  sleep 0.3
-  clipboard
+  wait_until "$1: the history on the clipboard" copied_since_mark
 }
 
 by_keyboard() {
   # Geometry: 30 in degrees (F3), sin, then arcsin by Shift+S.
   type_keys '30'
-  key F3
-  key s
-  key shift+s
+  xdotool key F3 s shift+s
   # 1, sh by Ctrl+S, and its inverse by Ctrl+Shift+S.
   type_keys '1'
-  key ctrl+s
-  key ctrl+shift+s
+  xdotool key ctrl+s ctrl+shift+s
   # Stored by Ctrl+M, reset by Esc, recalled by Ctrl+R.
-  key ctrl+m
-  key Escape
-  key ctrl+r
+  xdotool key ctrl+m Escape ctrl+r
   # Algebra by Alt+2: the square. Constants by Ctrl+Tab: pi times 2.
-  key alt+2
-  key q
-  key ctrl+Tab
-  key p
+  xdotool key alt+2 q ctrl+Tab p
   type_keys '*2'
-  key Return
+  xdotool key Return
   # Progressions by Alt+4: a1 = 2, d = 3, the second term by Tab to its key
   # and Space.
-  key alt+4
-  key Tab Tab
+  xdotool key alt+4 Tab Tab
   type_keys '2'
-  key Tab
+  xdotool key Tab
   type_keys '3'
-  for _ in 1 2 3 4 5 6 7; do key Tab; done
-  key space
+  xdotool key Tab Tab Tab Tab Tab Tab Tab space
   # Equations by Alt+5: 1, -3 and 2 into a, b and c by Tab; Enter solves.
-  key alt+5
-  key Tab Tab Tab Tab
+  xdotool key alt+5 Tab Tab Tab Tab
   type_keys '1'
-  key Tab
-  key minus
+  xdotool key Tab minus
   type_keys '3'
-  key Tab
+  xdotool key Tab
   type_keys '2'
-  key Return
+  xdotool key Return
   # The copy key, nothing being selected.
-  key ctrl+c
+  xdotool key ctrl+c
   # 7 decimals through the menu bar: Alt pressed and released, then arrows.
-  key alt
-  key Right Down Right
-  for _ in 1 2 3 4 5 6; do key Down; done
-  key Return
+  # A menu takes the keys only once it is shown.
+  xdotool key alt Right
+  opening "by_keyboard: the menu Параметры" xdotool key Down
+  opening "by_keyboard: the menu Кол-во десятичных знаков" xdotool key Right
+  xdotool key Down Down Down Down Down Down Return
   # The keys window, opened and closed.
-  key F1
-  retry 50 xdotool search --onlyvisible --name '^Клавиши$' >/dev/null ||
-    fail "F1 opened no keys window"
-  key Escape
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Клавиши$' >/dev/null 2>&1 || break
-    sleep 0.1
-  done
-  xdotool search --onlyvisible --name '^Клавиши$' >/dev/null 2>&1 &&
-    fail "Esc left the keys window open"
+  xdotool key F1
+  eventually keys_window_shown || fail "F1 opened no keys window"
+  xdotool key Escape
+  eventually keys_window_closed || fail "Esc left the keys window open"
 }
 
 by_mouse() {
   keypad_key 110 210 # 3
   keypad_key 10 260  # 0
-  menu_item 118 9    # Параметры
-  menu_item 150 47   # Ед. изм. углов
-  menu_item 330 64   # Градус(Deg)
+  # Параметры > Ед. изм. углов > Градус(Deg)
+  menu_items 118 9 150 47 330 64
   page_key $((10 + 22)) $((10 + 17)) # sin
   keypad_key 10 60                   # Shift
   page_key $((10 + 22)) $((10 + 17)) # sin
@@ -119,7 +107,6 @@ by_mouse() {
   keypad_key 60 10                   # the memory key, left: store
   keypad_key 160 10                  # reset
   xdotool mousemove --window "$window" $((450 + 60 + 17)) $((client_top + 72 + 10 + 17)) click 3
-  sleep 0.3
   tab 127                            # Алгебра
   page_key $((10 + 22)) $((10 + 17)) # x²
   tab 210                            # Постоянные
@@ -137,28 +124,40 @@ by_mouse() {
   page_key $((10 + 35)) $((40 + 13))
   type_keys '1'
   page_key $((125 + 35)) $((40 + 13))
-  key minus
+  xdotool key minus
   type_keys '3'
   page_key $((240 + 35)) $((40 + 13))
   type_keys '2'
   page_key $((396 + 13)) $((40 + 13)) # solve
   click "$copy_key_x" "$copy_key_y"
-  sleep 0.3
-  menu_item 118 9                          # Параметры
-  menu_item 150 30                         # Кол-во десятичных знаков
-  menu_item 298 $((30 + 6 * 17))           # 7
+  # Параметры > Кол-во десятичных знаков > 7
+  menu_items 118 9 150 30 298 $((30 + 6 * 17))
 }
 
-# One run in a fresh folder: the work, then what it left.
+# Whether settings.dat holds 7 decimals: the decimals' record comes first,
+# then the angle unit's.
+settings_bytes() { od -An -tx1 -v settings.dat 2>/dev/null | tr -d ' \n'; }
+seven_decimals_saved() {
+  local bytes
+  bytes=$(settings_bytes)
+  [ "${bytes:0:32}" = "${seven_decimals:0:32}" ]
+}
+
+# One run in a fresh folder: the work, then what it left, each waited for:
+# the copy key's text on the clipboard, the history and 7 decimals saved.
 run() {
   mkdir "$work/$1"
   cd "$work/$1" || fail "no folder for $1"
+  mark_clipboard
   start_windows_program "$1"
   "$1"
-  sleep 0.5
+  wait_until "$1: the copy key's text on the clipboard" copied_since_mark
   clipboard >"$work/$1.clipboard"
-  history_text >"$work/$1.history"
-  od -An -tx1 -v settings.dat | tr -d ' \n' >"$work/$1.settings"
+  copy_history "$1"
+  clipboard >"$work/$1.history"
+  eventually seven_decimals_saved ||
+    fail "settings.dat after $1 holds no 7 decimals: $(settings_bytes)"
+  settings_bytes >"$work/$1.settings"
   kill "$app_pid" 2>/dev/null
   wait "$app_pid" 2>/dev/null
   app_pid=
@@ -180,10 +179,6 @@ cmp -s "$work/by_keyboard.history" "$work/by_mouse.history" ||
 cmp -s "$work/by_keyboard.clipboard" "$work/by_mouse.clipboard" ||
   fail "the copy key copied '$(cat "$work/by_keyboard.clipboard")' by the keyboard," \
        "'$(cat "$work/by_mouse.clipboard")' by the mouse"
-# The decimals' record comes first, then the angle unit's.
-keyboard_settings=$(cat "$work/by_keyboard.settings")
-[ "${keyboard_settings:0:32}" = "${seven_decimals:0:32}" ] ||
-  fail "settings.dat after the keyboard holds no 7 decimals: $keyboard_settings"
 cmp -s "$work/by_keyboard.settings" "$work/by_mouse.settings" ||
   fail "settings.dat differs: $(cat "$work/by_keyboard.settings") and $(cat "$work/by_mouse.settings")"
 echo "PASS: the keyboard alone did what the mouse does"

@@ -127,7 +127,10 @@ start_x_server() {
   local folder=$1 size=${2:-1280x1024} attempt
   display_ready() { grep -q '^[0-9][0-9]*$' "$folder/display-$size"; }
   for attempt in 1 2 3; do
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display-$size" \
+    # -noreset: the server stays as it is when its last client leaves; a
+    # reset between two programs, or between two of xdotool's looks, could
+    # meet the next program connecting.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$folder/display-$size" \
          >"$folder/xvfb.log" 2>&1 &
     xvfb_pid=$!
     if retry 300 display_ready; then

@@ -1,6 +1,7 @@
-// grab_x_screen FILE X Y WIDTH HEIGHT: saves a rectangle of the X screen
-// named by DISPLAY as a PNG file, with nothing but Xlib and libpng, for the
-// end-to-end test of the Windows program, which runs without Qt.
+// grab_screen FILE X Y WIDTH HEIGHT: saves a rectangle of the X screen named
+// by DISPLAY as a PNG file, with nothing but Xlib and libpng, for the
+// end-to-end tests' pictures: the Qt window's for the README, and the
+// Windows program's, whose build has no Qt.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
@@ -11,12 +12,12 @@
 
 int main(int argc, char** argv) {
   if (argc != 6) {
-    std::fprintf(stderr, "usage: grab_x_screen FILE X Y WIDTH HEIGHT\n");
+    std::fprintf(stderr, "usage: grab_screen FILE X Y WIDTH HEIGHT\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
-    std::fprintf(stderr, "grab_x_screen: no X display\n");
+    std::fprintf(stderr, "grab_screen: no X display\n");
     return 1;
   }
   const int left = std::atoi(argv[2]);
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
                       static_cast<unsigned>(height), AllPlanes, ZPixmap)
           : nullptr;
   if (image == nullptr) {
-    std::fprintf(stderr, "grab_x_screen: cannot read the screen there\n");
+    std::fprintf(stderr, "grab_screen: cannot read the screen there\n");
     XCloseDisplay(display);
     return 1;
   }
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
   png.height = static_cast<png_uint_32>(height);
   png.format = PNG_FORMAT_RGB;
   if (!png_image_write_to_file(&png, argv[1], 0, rgb.data(), 0, nullptr)) {
-    std::fprintf(stderr, "grab_x_screen: cannot write %s\n", argv[1]);
+    std::fprintf(stderr, "grab_screen: cannot write %s\n", argv[1]);
     return 1;
   }
   return 0;

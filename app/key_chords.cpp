@@ -7,13 +7,9 @@ namespace {
 // X11 numbers a key 8 above Linux's evdev code, which is the PC scan code.
 constexpr quint32 kX11KeycodeOffset = 8;
 
-PhysicalKey Offset(PhysicalKey first, int by) {
-  return static_cast<PhysicalKey>(static_cast<int>(first) + by);
-}
-
 // The keys every layout puts in the same place under the same name.
 PhysicalKey LayoutFreeKey(int key) {
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return Offset(PhysicalKey::F1, key - Qt::Key_F1);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return KeyAfter(PhysicalKey::F1, key - Qt::Key_F1);
   switch (key) {
     case Qt::Key_Escape: return PhysicalKey::Escape;
     case Qt::Key_Tab:
@@ -26,8 +22,8 @@ PhysicalKey LayoutFreeKey(int key) {
 
 // A key by what the US layout types on it, for a press without a keycode.
 PhysicalKey KeyTyping(int key) {
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return Offset(PhysicalKey::A, key - Qt::Key_A);
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return Offset(PhysicalKey::Digit0, key - Qt::Key_0);
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return KeyAfter(PhysicalKey::A, key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return KeyAfter(PhysicalKey::Digit0, key - Qt::Key_0);
   return key == Qt::Key_Equal ? PhysicalKey::Equal : PhysicalKey::None;
 }
 

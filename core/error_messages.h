@@ -4,8 +4,11 @@
 #include <optional>
 #include <string_view>
 
-// The numbered messages of the calculator. Each name's value is the number
-// of its message, which is what ErrorCode holds.
+// Every text the calculator shows in a message: the numbered ones in the
+// table behind ErrorMessage, the others by name below it.
+
+// The numbered messages. Each name's value is the number of its message,
+// which is what ErrorCode holds.
 enum ErrorNumber : std::int32_t {
   kNumberTooBig = 0,
   kDivisionByZero = 1,
@@ -40,9 +43,30 @@ enum ErrorNumber : std::int32_t {
 // without a message.
 std::optional<std::string_view> ErrorMessage(int errorCode);
 
+// The messages without a number.
+
 inline constexpr std::string_view kSeriousErrorMessage =
     "Серьезная ошибка, будет выполнен сброс значений";
 
 // What a window shows when a handler fails in a way the calculator has no
 // message for.
 inline constexpr std::string_view kUnexpectedFailureMessage = "Непредвиденная ошибка";
+
+// The settings file could not be created, read or written.
+inline constexpr std::string_view kSettingsFailureMessage = "ошибка сохранения настроек";
+
+// The quadratic equation's, each reported alone, without the serious-error
+// path: the calculator's state is left as it was.
+inline constexpr std::string_view kNoRealRootsMessage = "Дискриминант меньше нуля, решений нет";
+inline constexpr std::string_view kRootsOutOfRangeMessage =
+    "Вычисление корней выходит за пределы диапазона чисел";
+inline constexpr std::string_view kZeroLeadingCoefficientMessage =
+    "Коэффициент при x^2 не должен быть равен нулю";
+
+// The About item's text: the lines end in \r, the site is the project's
+// home as the README gives it.
+inline constexpr std::string_view kAboutMessage =
+    "Ундракалькулятор\r"
+    "Авторы undracalc\r"
+    "Сайт https://undracalc.example.org\r"
+    "дата сборки 3 мая 2012";

@@ -4,19 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "core/error_messages.h"
 #include "core/float_guard.h"
 #include "core/number_text.h"
 #include "core/tbase.h"
 #include "problems/capture_key.h"
 
 namespace {
-
-// Reported alone, without the serious-error path: the calculator's state is
-// left as it was.
-constexpr std::string_view kNoRealRootsMessage = "Дискриминант меньше нуля, решений нет";
-constexpr std::string_view kOutOfRangeMessage =
-    "Вычисление корней выходит за пределы диапазона чисел";
-constexpr std::string_view kZeroLeadingMessage = "Коэффициент при x^2 не должен быть равен нулю";
 
 // Converts a coefficient's edit into target. False when the key must end: the
 // text is no number and the serious-error path has run. Coefficients have no
@@ -107,14 +101,14 @@ void TBase::BitBtnQuadraticClick() {
   const ScaledEquation scaled = Scaled(State.CurrentNumber, State.AuxNumber, State.QuadraticC);
   const std::optional<double> discriminant =
       Guarded([&] { return scaled.b * scaled.b - (scaled.a * 4) * scaled.c; });
-  if (!discriminant) return View.ShowMessage(kOutOfRangeMessage);
+  if (!discriminant) return View.ShowMessage(kRootsOutOfRangeMessage);
   // The discriminant of the equation as given, b² − 4ac, kept as a double:
   // infinite or zero where it leaves the range of doubles, which the scaled
   // one the solver decides on never does.
   State.Discriminant = static_cast<double>(
       std::ldexp(static_cast<Extended>(*discriminant), -2 * scaled.k - 2 * scaled.shift));
   if (*discriminant < 0) return View.ShowMessage(kNoRealRootsMessage);
-  if (State.CurrentNumber == 0) return View.ShowMessage(kZeroLeadingMessage);
+  if (State.CurrentNumber == 0) return View.ShowMessage(kZeroLeadingCoefficientMessage);
 
   // The roots are stored only when every one of them could be computed.
   const bool twoRoots = *discriminant > 0;
@@ -128,7 +122,7 @@ void TBase::BitBtnQuadraticClick() {
     // One root is -b / 2a as it stands: with b = 0 it is negative zero.
     root1 = Guarded([&] { return std::ldexp((scaled.b * (-1)) / (scaled.a * 2), scaled.shift); });
   }
-  if (!root1 || (twoRoots && !root2)) return View.ShowMessage(kOutOfRangeMessage);
+  if (!root1 || (twoRoots && !root2)) return View.ShowMessage(kRootsOutOfRangeMessage);
 
   State.Root1 = *root1;
   const int decimals = State.MathExactness;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/error_messages.h"
 #include "core/tbase.h"
 
 namespace {
@@ -23,9 +24,6 @@ constexpr int kHeight = 415;
 constexpr int kLeft = 300;
 constexpr int kTop = 150;
 
-// The project's home, as the README gives it.
-constexpr const char* kHomeAddress = "https://undracalc.example.org";
-
 }  // namespace
 
 void TBase::FormCreate() {
@@ -38,10 +36,7 @@ void TBase::FormResize() { View.SetBounds(kWidth, kHeight, kLeft, kTop); }
 
 void TBase::MenuItem2Click() { View.CloseWindow(); }
 
-void TBase::MenuAboutClick() {
-  View.ShowMessage(std::string("Ундракалькулятор\rАвторы undracalc\rСайт ") + kHomeAddress +
-                   "\rдата сборки 3 мая 2012");
-}
+void TBase::MenuAboutClick() { View.ShowMessage(kAboutMessage); }
 
 void TBase::ShowDecimals(int count) {
   View.CheckMenuItem(DecimalsMenuItem(count));

@@ -56,6 +56,13 @@ std::string ChordText(const KeyChord& chord);
 // modifier twice.
 std::optional<KeyChord> ParseChord(std::string_view text);
 
+// The key so many places after first in its run, for a window's key codes,
+// which keep the same runs: the letters from A, the digits from Digit0, the
+// function keys from F1.
+constexpr PhysicalKey KeyAfter(PhysicalKey first, int places) {
+  return static_cast<PhysicalKey>(static_cast<int>(first) + places);
+}
+
 constexpr bool IsLetter(PhysicalKey key) { return key >= PhysicalKey::A && key <= PhysicalKey::Z; }
 constexpr bool IsDigit(PhysicalKey key) {
   return key >= PhysicalKey::Digit0 && key <= PhysicalKey::Digit9;

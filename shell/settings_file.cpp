@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "core/error_messages.h"
 #include "core/tbase.h"
 #include "functions/angle_units.h"
 #include "shell/plain_file.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr const char* kFileName = "settings.dat";
-constexpr std::string_view kSettingsMessage = "ошибка сохранения настроек";
 constexpr long kRecordSize = 8;
 constexpr int kDefaultDecimals = 4;
 constexpr int kReservedRecord = 0;
@@ -131,7 +131,7 @@ void TBase::CreateSettings() {
     file.Close();
     if (!throughLink) std::remove(written.c_str());
     UseDefaultSettings();
-    View.ShowMessage(kSettingsMessage);
+    View.ShowMessage(kSettingsFailureMessage);
   };
   if (!file || !WriteRecord(file, kReservedRecord, 0.0) ||
       !WriteRecord(file, kDecimalsRecord, kDefaultDecimals)) {
@@ -156,7 +156,7 @@ void TBase::CreateSettings() {
   // A file system without hard links: the draft itself is moved into place.
   if (std::rename(written.c_str(), State.SettingsFile.c_str()) != 0) {
     std::remove(written.c_str());
-    View.ShowMessage(kSettingsMessage);
+    View.ShowMessage(kSettingsFailureMessage);
   }
 }
 
@@ -176,7 +176,7 @@ void TBase::UseDefaultSettings() {
 void TBase::ReadSettings() {
   UseDefaultSettings();
   const PlainFile file(State.SettingsFile, PlainFile::Access::Read);
-  if (!file) return View.ShowMessage(kSettingsMessage);
+  if (!file) return View.ShowMessage(kSettingsFailureMessage);
   // The raw record passes through CurrentNumber, as every number read does.
   const auto readSetting = [&](int record) -> std::optional<std::int32_t> {
     const auto stored = ReadRecord(file, record);
@@ -197,7 +197,7 @@ void TBase::ReadSettings() {
     State.UnitofAngle = *unit;
     ShowUnitofAngle(*unit);
   }
-  if (!decimals || !unit) View.ShowMessage(kSettingsMessage);
+  if (!decimals || !unit) View.ShowMessage(kSettingsFailureMessage);
 }
 
 // Only the record of the setting just chosen is rewritten, in place: another
@@ -220,5 +220,5 @@ void TBase::SaveSettings(Setting chosen) {
       saved = WriteRecord(file, RecordOf(other), valueOf(other));
     }
   }
-  if (!saved || !file.Close()) View.ShowMessage(kSettingsMessage);
+  if (!saved || !file.Close()) View.ShowMessage(kSettingsFailureMessage);
 }

@@ -7,8 +7,7 @@ bool Down(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 // The keys Windows names the same in every layout.
 PhysicalKey KeyOfVirtualKey(WPARAM virtualKey) {
   if (virtualKey >= VK_F1 && virtualKey <= VK_F12) {
-    return static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::F1) +
-                                    static_cast<int>(virtualKey - VK_F1));
+    return KeyAfter(PhysicalKey::F1, static_cast<int>(virtualKey - VK_F1));
   }
   switch (virtualKey) {
     case VK_ESCAPE: return PhysicalKey::Escape;
@@ -24,12 +23,10 @@ PhysicalKey KeyOfVirtualKey(WPARAM virtualKey) {
 // places in the Latin layouts, and Windows gives Cyrillic layouts the same.
 PhysicalKey LetterOrDigitOfVirtualKey(WPARAM virtualKey) {
   if (virtualKey >= 'A' && virtualKey <= 'Z') {
-    return static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::A) +
-                                    static_cast<int>(virtualKey - 'A'));
+    return KeyAfter(PhysicalKey::A, static_cast<int>(virtualKey - 'A'));
   }
   if (virtualKey >= '0' && virtualKey <= '9') {
-    return static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::Digit0) +
-                                    static_cast<int>(virtualKey - '0'));
+    return KeyAfter(PhysicalKey::Digit0, static_cast<int>(virtualKey - '0'));
   }
   return virtualKey == VK_OEM_PLUS ? PhysicalKey::Equal : PhysicalKey::None;
 }

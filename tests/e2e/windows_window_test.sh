@@ -5,7 +5,7 @@
 # history and the bytes of settings.dat are checked, and a picture of the
 # window is saved.
 #
-# usage: windows_window_test.sh UNDRACALC_EXE GRAB_X_SCREEN SCREENSHOT.png
+# usage: windows_window_test.sh UNDRACALC_EXE GRAB_SCREEN SCREENSHOT.png
 # The program runs in a wine prefix of its own, made fresh for the run: wine's
 # clipboard lives on the X display its prefix first ran on, so a prefix that
 # other tests share may hold it elsewhere.

@@ -23,13 +23,13 @@
 #include "shell/display_font.h"
 #include "shell/window_place.h"
 #include "tests/gui/window_fixture.h"
+#include "tests/support/long_results.h"
 
 namespace {
 
 // The number with another first digit.
 QString OtherFirstDigit(QString digits) {
-  const int first = digits[0].digitValue();
-  digits[0] = QLatin1Char(static_cast<char>('0' + (first == 9 ? 8 : first + 1)));
+  digits[0] = QLatin1Char(OtherDigit(digits[0].toLatin1()));
   return digits;
 }
 
@@ -157,20 +157,7 @@ TEST_F(WindowFitTest, OnAScreenTooSmallTheWindowIsDrawnAtTheLargestScaleThatFits
 // of the first digit, begins inside the display. Typed digit by digit, the
 // number shows its beginning after every key.
 TEST_F(WindowFitTest, ALongResultShowsWholeInASmallerFont) {
-  struct Case {
-    const char* what;
-    const char* digits;
-    const char* keys[2];
-    const char* starts;
-  };
-  const Case cases[] = {
-      {"e^64", "64", {"BitBtnExpX", nullptr}, "623514908081162"},
-      {"-2154434690 cubed",
-       "2154434690",
-       {"BitBtnToCube", "BitBtnChangeMathCharacter"},
-       "-999999999955603"},
-  };
-  for (const Case& c : cases) {
+  for (const LongResultCase& c : kLongResultCases) {
     SCOPED_TRACE(c.what);
     Restart();
     Open();

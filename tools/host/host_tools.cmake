@@ -1,7 +1,7 @@
 # Makes the host tools available to the build as
 #   UNDRACALC_DESCRIBE_WINDOW   undracalc-describe-window
 #   UNDRACALC_PICTURES          undracalc-pictures (Windows targets only)
-#   UNDRACALC_GRAB_X_SCREEN     undracalc-grab-x-screen (Windows targets, with Xlib)
+#   UNDRACALC_GRAB_SCREEN       undracalc-grab-screen (Windows targets, with Xlib)
 # each with UNDRACALC_HOST_TOOLS_DEPENDS to put into a custom command's
 # DEPENDS. A native build builds them as its own targets. A cross build takes
 # them from UNDRACALC_HOST_TOOLS_DIR, where scripts/build-windows builds them
@@ -16,7 +16,7 @@ if(NOT CMAKE_CROSSCOMPILING)
   set(UNDRACALC_HOST_TOOLS_DEPENDS undracalc-describe-window)
   if(WIN32)
     set(UNDRACALC_PICTURES $<TARGET_FILE:undracalc-pictures>)
-    set(UNDRACALC_GRAB_X_SCREEN $<TARGET_FILE:undracalc-grab-x-screen>)
+    set(UNDRACALC_GRAB_SCREEN $<TARGET_FILE:undracalc-grab-screen>)
     list(APPEND UNDRACALC_HOST_TOOLS_DEPENDS undracalc-pictures)
   endif()
   return()
@@ -33,4 +33,4 @@ if(WIN32)
 endif()
 set(UNDRACALC_DESCRIBE_WINDOW ${host_dir}/undracalc-describe-window)
 set(UNDRACALC_PICTURES ${host_dir}/undracalc-pictures)
-set(UNDRACALC_GRAB_X_SCREEN ${host_dir}/undracalc-grab-x-screen)
+set(UNDRACALC_GRAB_SCREEN ${host_dir}/undracalc-grab-screen)

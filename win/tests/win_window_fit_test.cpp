@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/display_font.h"
+#include "tests/support/long_results.h"
 #include "win/tests/win_window_fixture.h"
 #include "win/utf.h"
 #include "win/window_text.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The number with another first digit.
 std::string OtherFirstDigit(std::string digits) {
-  digits[0] = digits[0] == '9' ? '8' : static_cast<char>(digits[0] + 1);
+  digits[0] = OtherDigit(digits[0]);
   return digits;
 }
 
@@ -158,22 +159,9 @@ TEST_F(WinWindowFitTest, WhereTheWindowWouldNotFitItIsDrawnAtASmallerDpi) {
 // of the first digit, begins inside the display. Typed digit by digit, the
 // number shows its beginning after every key.
 TEST_F(WinWindowFitTest, ALongResultShowsWholeInASmallerFont) {
-  struct Case {
-    const char* what;
-    const char* digits;
-    const char* keys[2];
-    const char* starts;
-  };
-  const Case cases[] = {
-      {"e^64", "64", {"BitBtnExpX", nullptr}, "623514908081162"},
-      {"-2154434690 cubed",
-       "2154434690",
-       {"BitBtnToCube", "BitBtnChangeMathCharacter"},
-       "-999999999955603"},
-  };
   const HWND typing = Control("BitBtnNumber7").hwnd;
   Choose("MenuIMathExactness10");
-  for (const Case& c : cases) {
+  for (const LongResultCase& c : kLongResultCases) {
     SCOPED_TRACE(c.what);
     Click("BitBtnResetAllSettings");
     Type(typing, c.digits);

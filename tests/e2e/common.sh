@@ -173,12 +173,21 @@ use_wine() {
 }
 
 # A wine prefix made fresh in the folder $1 before any program runs in it.
+# When $UNDRACALC_WINE_PREFIX_TEMPLATE names a prefix that wineboot made and
+# no program ever ran in (scripts/test-windows makes one for its run), the
+# new prefix is a copy of it: the same as wineboot would make, in a second
+# instead of half a minute.
 fresh_wine_prefix() {
   use_wine
   export WINEPREFIX=$1
   "$wineserver" -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
   wine_prefix_made=1
+  local template=${UNDRACALC_WINE_PREFIX_TEMPLATE:-}
+  if [[ -n "$template" && -f "$template/system.reg" ]]; then
+    cp -a "$template" "$WINEPREFIX" || fail "the wine prefix $template could not be copied"
+    return 0
+  fi
   "$wine" wineboot --init >"$WINEPREFIX.log" 2>&1 || fail "wineboot failed: $(cat "$WINEPREFIX.log")"
   "$wineserver" -w
 }

@@ -119,21 +119,30 @@ expect_normal_exit() {
 }
 
 # An X server with a screen of the size $2 (1280x1024 unless given) on a
-# display number of its own choosing, which it writes to the file behind
-# descriptor 3 once it is ready; sets DISPLAY and xvfb_pid. Another server
-# starting at the same moment may take the number: then once more. $1 is a
-# folder for its files.
+# display number of its own choosing, or on the first free one of
+# $UNDRACALC_X_DISPLAYS (a range, such as 81-89, for a machine whose display
+# numbers are shared out), which it writes to the file behind descriptor 3
+# once it is ready; sets DISPLAY and xvfb_pid. Another server starting at the
+# same moment may take the number: then once more, or the next number. $1 is
+# a folder for its files.
 start_x_server() {
-  local folder=$1 size=${2:-1280x1024} attempt
+  local folder=$1 size=${2:-1280x1024} choice display
   display_ready() { grep -q '^[0-9][0-9]*$' "$folder/display-$size"; }
-  for attempt in 1 2 3; do
+  x_server_settled() { display_ready || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+  for choice in $(x_server_choices); do
+    display=()
+    if [[ $choice != own ]]; then
+      [[ -e /tmp/.X$choice-lock || -e /tmp/.X11-unix/X$choice ]] && continue
+      display=(":$choice")
+    fi
+    rm -f "$folder/display-$size"
     # -noreset: the server stays as it is when its last client leaves; a
     # reset between two programs, or between two of xdotool's looks, could
     # meet the next program connecting.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$folder/display-$size" \
-         >"$folder/xvfb.log" 2>&1 &
+    Xvfb "${display[@]}" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+         3>"$folder/display-$size" >"$folder/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    if retry 300 display_ready; then
+    if retry 300 x_server_settled && display_ready; then
       export DISPLAY=":$(cat "$folder/display-$size")"
       return 0
     fi
@@ -142,6 +151,16 @@ start_x_server() {
     xvfb_pid=
   done
   fail "no X server could be started: $(tail -n 3 "$folder/xvfb.log")"
+}
+# The display numbers start_x_server tries, or "own" for each try at a number
+# of the server's own choosing.
+x_server_choices() {
+  local range=${UNDRACALC_X_DISPLAYS:-}
+  if [[ $range =~ ^([0-9]+)-([0-9]+)$ ]]; then
+    seq "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+  else
+    echo own own own
+  fi
 }
 
 # wine as Debian's wine64 installs it, the one the cross build's toolchain
@@ -154,12 +173,21 @@ use_wine() {
 }
 
 # A wine prefix made fresh in the folder $1 before any program runs in it.
+# When $UNDRACALC_WINE_PREFIX_TEMPLATE names a prefix that wineboot made and
+# no program ever ran in (scripts/test-windows makes one for its run), the
+# new prefix is a copy of it: the same as wineboot would make, in a second
+# instead of half a minute.
 fresh_wine_prefix() {
   use_wine
   export WINEPREFIX=$1
   "$wineserver" -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
   wine_prefix_made=1
+  local template=${UNDRACALC_WINE_PREFIX_TEMPLATE:-}
+  if [[ -n "$template" && -f "$template/system.reg" ]]; then
+    cp -a "$template" "$WINEPREFIX" || fail "the wine prefix $template could not be copied"
+    return 0
+  fi
   "$wine" wineboot --init >"$WINEPREFIX.log" 2>&1 || fail "wineboot failed: $(cat "$WINEPREFIX.log")"
   "$wineserver" -w
 }

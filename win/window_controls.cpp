@@ -21,9 +21,6 @@ constexpr int kSmallestTabFont = 9;
 // Room on each side of a tab's caption, in design pixels: the tab control's
 // own is wider, and the five captions need the room for their font.
 constexpr int kTabPadding = 4;
-// The solve key, 26 × 26, is too small for its picture and its caption "OK"
-// together: it shows its picture alone, whole, as the Qt window does.
-constexpr std::string_view kPictureAloneKey = "BitBtnQuadratic";
 
 // Notifications the controls send to their parent, which the main window
 // handles for every panel and page.
@@ -98,7 +95,7 @@ WindowControls::WindowControls(HWND window, Pictures& pictures, NumberEditRule n
     control.hint = Wide(described[i].hint);
     control.rightToLeft = (described[i].flags & kRightToLeft) != 0;
     control.pictureVisible = (described[i].flags & kPictureHidden) == 0;
-    control.pictureAlone = described[i].name == kPictureAloneKey;
+    control.pictureAlone = (described[i].flags & kPictureAlone) != 0;
     byName_.emplace(std::string(described[i].name), i);
     // Fonts come from the parents unless the control states its own.
     const WinControl* parent = Find(described[i].parent);

@@ -78,6 +78,10 @@ using DescribedControl = DescribedControlOf<std::string_view>;
 // The table is generated from app/main_window.ui by undracalc-describe-window.
 std::span<const DescribedControl> DescribedControls();
 
+// The window's own row, the first: its title, icon, and the size and place
+// it keeps.
+const DescribedControl& DescribedWindow();
+
 // The row of the control of this name, or null.
 const DescribedControl* FindDescribedControl(std::string_view name);
 

@@ -77,7 +77,7 @@ WinMainWindow::WinMainWindow(HINSTANCE instance) : keysWindow_(instance) {
 
   // The window is made where the description puts it, at the DPI it will
   // most likely have, so that placing it at its own DPI rarely moves it.
-  const DescribedControl& base = DescribedControls().front();
+  const DescribedControl& base = DescribedWindow();
   const RECT bounds = StartBounds(base);
   hwnd_ = CreateWindowExW(kWindowExStyle, kWindowClass, Wide(base.caption).c_str(), kWindowStyle,
                           bounds.left, bounds.top, bounds.right - bounds.left,

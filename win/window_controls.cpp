@@ -180,7 +180,7 @@ void WindowControls::ServeHintsAndReaders() {
 UINT WindowControls::DpiToDraw(HMONITOR monitor, UINT windowDpi) const {
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
-  const DescribedControl& described = DescribedControls().front();
+  const DescribedControl& described = DescribedWindow();
   return DrawingDpi(monitor, windowDpi, style, exStyle,
                     {described.width, described.height - DescribedMenuHeight()});
 }

@@ -9,6 +9,7 @@
 #include "shell/tab_order.h"
 #include "win/number_edits.h"
 #include "win/utf.h"
+#include "win/window_class.h"
 
 namespace {
 
@@ -71,13 +72,8 @@ std::wstring MenuItemText(const WinControl& item) {
 }
 
 void RegisterContainerClass(HINSTANCE instance) {
-  WNDCLASSEXW container{};
-  container.cbSize = sizeof container;
-  container.lpfnWndProc = ContainerProc;
-  container.hInstance = instance;
-  container.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  container.lpszClassName = kContainerClass;
-  RegisterClassExW(&container);
+  // A panel or page paints its own background (WM_ERASEBKGND).
+  RegisterWindowClass(instance, kContainerClass, ContainerProc, nullptr);
 }
 
 WindowControls::WindowControls(HWND window, Pictures& pictures, NumberEditRule numberEdits)

@@ -130,7 +130,7 @@ WindowControls::WindowControls(HWND window, Pictures& pictures, NumberEditRule n
   ShowCurrentPage();
 }
 
-WinControl& WindowControls::Built(WinControl& control) {
+WinControl& WindowControls::Make(WinControl& control) {
   if (control.page != nullptr) BuildPage(*control.page);
   return control;
 }

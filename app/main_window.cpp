@@ -29,6 +29,7 @@
 #include "app/window_fonts.h"
 #include "app/window_scale.h"
 #include "core/tbase.h"
+#include "shell/described_controls.h"
 #include "shell/tab_order.h"
 #include "ui_window_at_start.h"
 
@@ -61,9 +62,6 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
   if (text.size() != 1) return std::nullopt;
   return static_cast<char32_t>(text.front());
 }
-
-// The solve key, too small for its picture and its caption together.
-constexpr std::string_view kPictureAloneKey = "BitBtnQuadratic";
 
 }  // namespace
 
@@ -152,8 +150,13 @@ void MainWindow::PageFilled(QWidget& page) {
   const ControlsByName controls = FindControls(page);
   view_->AddControls(controls);
   ConnectClicks(controls);
-  if (auto* key = qobject_cast<QAbstractButton*>(Named(controls, kPictureAloneKey))) {
-    ShowPictureAlone(*key);
+  // A key too small for its picture and its caption together shows its
+  // picture alone, as its description says.
+  for (const DescribedControl& described : DescribedControls()) {
+    if ((described.flags & control_flags::kPictureAlone) == 0) continue;
+    if (auto* key = qobject_cast<QAbstractButton*>(Named(controls, described.name))) {
+      ShowPictureAlone(*key);
+    }
   }
 }
 

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QValidator>
 #include <QWidget>
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,10 +34,8 @@ class NumberEditValidator : public QValidator {
     if (!edited) return Invalid;
     const QString text = ToQString(edited->text);
     if (text != input) {
-      // The caret after what was put in, counted in the edit's own units.
-      const QList<uint> characters = text.toUcs4();
-      const qsizetype caret = std::min(static_cast<qsizetype>(edited->caret), characters.size());
-      position = static_cast<int>(QString::fromUcs4(characters.data(), caret).size());
+      // Trimmed, converted or a new number: the caret after what was put in.
+      position = static_cast<int>(Utf16Caret(*edited));
       input = text;
     }
     taken_ = text;

@@ -21,15 +21,8 @@
 #include "app/qt_texts.h"
 #include "app/screen_place.h"
 #include "app/window_scale.h"
-#include "shell/described_controls.h"
-#include "shell/window_place.h"
 #include "shell/spoken_captions.h"
-
-namespace {
-
-std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
-
-}  // namespace
+#include "shell/window_place.h"
 
 ControlsByName FindControls(const QWidget& window) {
   ControlsByName controls;
@@ -73,21 +66,19 @@ void QtMainView::AddControls(const ControlsByName& controls) {
   }
 }
 
-QObject* QtMainView::Object(Control control) const {
-  if (controls_[Index(control)] == nullptr && fillPageOf_) fillPageOf_(control);
-  return controls_[Index(control)];
+QObject* QtMainView::Make(Control control) const {
+  if (Made(control) == nullptr && fillPageOf_) fillPageOf_(control);
+  return Made(control);
 }
 
-QWidget* QtMainView::Widget(Control control) const {
-  return qobject_cast<QWidget*>(Object(control));
-}
+QWidget* QtMainView::Widget(Control control) const { return qobject_cast<QWidget*>(Make(control)); }
 
 QLineEdit* QtMainView::Edit(Control control) const {
-  return qobject_cast<QLineEdit*>(Object(control));
+  return qobject_cast<QLineEdit*>(Make(control));
 }
 
 QAbstractButton* QtMainView::Key(Control control) const {
-  return qobject_cast<QAbstractButton*>(Object(control));
+  return qobject_cast<QAbstractButton*>(Make(control));
 }
 
 std::string QtMainView::EditText(Control edit) const {
@@ -100,7 +91,7 @@ void QtMainView::SetEditText(Control edit, std::string_view text) {
 }
 
 void QtMainView::SetCaption(Control control, std::string_view caption) {
-  QObject* target = Object(control);
+  QObject* target = Make(control);
   if (auto* label = qobject_cast<QLabel*>(target)) {
     label->setText(ToQString(caption));
     // "Rad" alone says little to a screen reader.
@@ -116,7 +107,7 @@ void QtMainView::SetCaption(Control control, std::string_view caption) {
 }
 
 void QtMainView::AppendHistoryLine(std::string_view line) {
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(Object(Control::MemoCalculus))) {
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(Make(Control::MemoCalculus))) {
     memo->appendPlainText(ToQString(line));
   }
 }
@@ -134,11 +125,11 @@ void QtMainView::ShowMessage(std::string_view text) {
 }
 
 void QtMainView::CheckMenuItem(Control item) {
-  if (auto* action = qobject_cast<QAction*>(Object(item))) action->setChecked(true);
+  if (auto* action = qobject_cast<QAction*>(Make(item))) action->setChecked(true);
 }
 
 int QtMainView::SpinValue(Control spin) const {
-  auto* box = qobject_cast<QSpinBox*>(Object(spin));
+  auto* box = qobject_cast<QSpinBox*>(Make(spin));
   if (box == nullptr) return 0;
   // What is typed and not yet taken counts: read it, and show what was read.
   box->interpretText();
@@ -159,16 +150,12 @@ void QtMainView::SetInversePictureVisible(Control key, bool visible) {
   button->setAccessibleName(visible ? inverseNames_[index] : plainNames_[index]);
 }
 
-void QtMainView::SetRightToLeft(Control key) {
-  if (Built(key) == nullptr) {
-    const DescribedControl* described = FindDescribedControl(ControlName(key));
-    if (described != nullptr && (described->flags & control_flags::kRightToLeft) != 0) return;
-  }
+void QtMainView::TurnRightToLeft(Control key) {
   if (QWidget* widget = Widget(key)) widget->setLayoutDirection(Qt::RightToLeft);
 }
 
-bool QtMainView::HasFocus(Control control) const {
-  const auto* widget = qobject_cast<const QWidget*>(Built(control));
+bool QtMainView::MadeHasFocus(Control control) const {
+  const auto* widget = qobject_cast<const QWidget*>(Made(control));
   return widget != nullptr && widget->hasFocus();
 }
 

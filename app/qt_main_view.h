@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "core/main_view.h"
+#include "shell/late_controls_view.h"
 
 class QAbstractButton;
 class QLabel;
@@ -21,13 +21,10 @@ class QWidget;
 // that the window description created. The operations skip a missing
 // control (the window's bindings report it).
 //
-// A control on a page not yet filled (app/late_pages.h) is built the moment
-// an operation needs it: FILL_PAGE_OF fills the control's page, and the
-// window hands the page's controls to AddControls. Two questions are
-// answered without building: a control not yet built has not the focus,
-// and a key that its description already reads right to left needs no
-// change of direction.
-class QtMainView : public MainView {
+// A control on a page not yet filled (app/late_pages.h) is made the moment
+// an operation needs it (LateControlsView): FILL_PAGE_OF fills the control's
+// page, and the window hands the page's controls to AddControls.
+class QtMainView : public LateControlsView {
  public:
   QtMainView(QMainWindow& window, const QHash<QString, QObject*>& controls,
              std::function<void(Control)> fillPageOf = {});
@@ -44,19 +41,23 @@ class QtMainView : public MainView {
   int SpinValue(Control spin) const override;
   void SetShiftLabelVisible(bool visible) override;
   void SetInversePictureVisible(Control key, bool visible) override;
-  void SetRightToLeft(Control key) override;
-  bool HasFocus(Control control) const override;
   void GiveFocus(Control control) override;
   void SelectAllDisplayText() override;
   void CopyDisplaySelection() override;
   void SetBounds(int width, int height, int left, int top) override;
   void CloseWindow() override;
 
+ protected:
+  bool IsMade(Control control) const override { return Made(control) != nullptr; }
+  bool MadeHasFocus(Control control) const override;
+  void TurnRightToLeft(Control key) override;
+
  private:
-  // The control, its page filled first if need be.
-  QObject* Object(Control control) const;
-  // The control if it has been built.
-  QObject* Built(Control control) const { return controls_[static_cast<std::size_t>(control)]; }
+  // The control if it has been made, or null: asking fills no page.
+  QObject* Made(Control control) const { return controls_[static_cast<std::size_t>(control)]; }
+  // The control, its page filled first if it is not yet; null where the
+  // window lacks it.
+  QObject* Make(Control control) const;
   QWidget* Widget(Control control) const;
   QLineEdit* Edit(Control control) const;
   QAbstractButton* Key(Control control) const;

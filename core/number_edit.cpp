@@ -140,3 +140,15 @@ std::optional<EditedNumber> EditedNumberText(std::string_view before, std::strin
   if (Utf8Length(text) > kLongestNumberEdit || !CanBecomeNumber(text)) return std::nullopt;
   return EditedNumber{std::move(text), Utf8Length(start), true};
 }
+
+std::size_t Utf16Caret(const EditedNumber& edited) {
+  std::size_t units = 0;
+  std::size_t characters = 0;
+  for (const char byte : edited.text) {
+    if (IsUtf8Continuation(byte)) continue;
+    if (characters++ == edited.caret) break;
+    // A lead byte of four bytes starts a character of two units.
+    units += (static_cast<unsigned char>(byte) & 0xF8) == 0xF0 ? 2 : 1;
+  }
+  return units;
+}

@@ -47,6 +47,11 @@ struct EditedNumber {
   bool added = false;
 };
 
+// Where the caret stands in an edit that holds the edited text, counted in
+// the edit's own units as both windows' edits count them: UTF-16 code units,
+// two for a character beyond U+FFFF.
+std::size_t Utf16Caret(const EditedNumber& edited);
+
 // What a number edit holds after the user changed before into after, or
 // nothing when it keeps before. Windows call it after every typed character
 // and every paste.

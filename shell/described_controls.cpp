@@ -1,5 +1,7 @@
 #include "shell/described_controls.h"
 
+const DescribedControl& DescribedWindow() { return DescribedControls().front(); }
+
 const DescribedControl* FindDescribedControl(std::string_view name) {
   for (const DescribedControl& control : DescribedControls()) {
     if (control.name == name) return &control;

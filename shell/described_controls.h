@@ -36,6 +36,9 @@ inline constexpr unsigned kReadOnly = 1u << 3;
 inline constexpr unsigned kHidden = 1u << 4;
 inline constexpr unsigned kDefaultKey = 1u << 5;
 inline constexpr unsigned kNoFocus = 1u << 6;  // never takes the keyboard focus
+// A key too small for its picture and its caption together: it shows its
+// picture alone, whole.
+inline constexpr unsigned kPictureAlone = 1u << 7;
 inline constexpr unsigned kChecked = 1u << 8;
 inline constexpr unsigned kRaised = 1u << 9;       // a panel's raised frame
 inline constexpr unsigned kScrollBars = 1u << 10;  // both scroll bars always
@@ -74,6 +77,10 @@ using DescribedControl = DescribedControlOf<std::string_view>;
 // Every control in description order, menus in menu order; the window first.
 // The table is generated from app/main_window.ui by undracalc-describe-window.
 std::span<const DescribedControl> DescribedControls();
+
+// The window's own row, the first: its title, icon, and the size and place
+// it keeps.
+const DescribedControl& DescribedWindow();
 
 // The row of the control of this name, or null.
 const DescribedControl* FindDescribedControl(std::string_view name);

@@ -5,6 +5,7 @@
 
 #include "core/error_messages.h"
 #include "core/tbase.h"
+#include "shell/described_controls.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ constexpr std::array<Control, 19> kPictureAfterCaption = {
     Control::BitBtnLogXY,       Control::BitBtnExpX,   Control::BitBtn10X,
     Control::BitBtnaxxQuadratic};
 
-constexpr int kWidth = 855;
-constexpr int kHeight = 415;
-constexpr int kLeft = 300;
-constexpr int kTop = 150;
-
 }  // namespace
 
 void TBase::FormCreate() {
@@ -32,7 +28,11 @@ void TBase::FormCreate() {
   for (const Control key : kPictureAfterCaption) View.SetRightToLeft(key);
 }
 
-void TBase::FormResize() { View.SetBounds(kWidth, kHeight, kLeft, kTop); }
+void TBase::FormResize() {
+  // The window keeps the size and the place its description gives it.
+  const DescribedControl& window = DescribedWindow();
+  View.SetBounds(window.width, window.height, window.left, window.top);
+}
 
 void TBase::MenuItem2Click() { View.CloseWindow(); }
 

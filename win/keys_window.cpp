@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win/utf.h"
+#include "win/window_class.h"
 
 namespace {
 
@@ -26,14 +27,7 @@ std::wstring LinesOf(const std::vector<KeysGroup>& groups) {
 }  // namespace
 
 KeysWindow::KeysWindow(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = Proc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  windowClass.lpszClassName = kKeysWindowClass;
-  RegisterClassExW(&windowClass);
+  RegisterWindowClass(instance, kKeysWindowClass, Proc, GetSysColorBrush(COLOR_BTNFACE));
 }
 
 KeysWindow::~KeysWindow() { Close(); }

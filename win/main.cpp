@@ -14,7 +14,7 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   ApplyProcessRules();
   // The installer names the Start-menu shortcut after the window.
-  EnterSettingsFolderWhenInstalled(Wide(DescribedControls().front().caption) + L".lnk");
+  EnterSettingsFolderWhenInstalled(Wide(DescribedWindow().caption) + L".lnk");
   // The manifest asks for per-monitor DPI awareness; this is for a program
   // started without it.
   using SetContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);

@@ -43,13 +43,8 @@ LRESULT CALLBACK NumberEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
   }
   const std::wstring text = Wide(edited->text);
   if (text != after) {
-    // Trimmed, converted or a new number: the caret stays after what was
-    // put in, counted in the edit's UTF-16 units.
-    std::size_t caret = 0;
-    for (std::size_t characters = 0; caret < text.size() && characters < edited->caret;
-         ++characters) {
-      caret += IS_HIGH_SURROGATE(text[caret]) ? 2 : 1;
-    }
+    // Trimmed, converted or a new number: the caret after what was put in.
+    const std::size_t caret = Utf16Caret(*edited);
     SetWindowTextW(edit, text.c_str());
     SendMessageW(edit, EM_SETSEL, caret, caret);
   }

@@ -31,12 +31,12 @@ WinMainView::WinMainView(HWND window, WindowControls& controls)
 }
 
 std::string WinMainView::EditText(Control edit) const {
-  const WinControl* field = Of(edit);
+  const WinControl* field = Make(edit);
   return field == nullptr || field->hwnd == nullptr ? std::string() : Utf8(WindowText(field->hwnd));
 }
 
 void WinMainView::SetEditText(Control edit, std::string_view text) {
-  const WinControl* field = Of(edit);
+  const WinControl* field = Make(edit);
   if (field == nullptr || field->hwnd == nullptr) return;
   const std::wstring wide = Wide(text);
   const bool changed = WindowText(field->hwnd) != wide;
@@ -52,7 +52,7 @@ void WinMainView::SetEditText(Control edit, std::string_view text) {
 }
 
 void WinMainView::SetCaption(Control control, std::string_view caption) {
-  WinControl* target = Of(control);
+  WinControl* target = Make(control);
   if (target == nullptr) return;
   target->caption = Wide(caption);
   switch (target->described->kind) {
@@ -84,7 +84,7 @@ void WinMainView::SetCaption(Control control, std::string_view caption) {
 }
 
 void WinMainView::AppendHistoryLine(std::string_view line) {
-  const WinControl* history = Of(Control::MemoCalculus);
+  const WinControl* history = Make(Control::MemoCalculus);
   if (history == nullptr || history->hwnd == nullptr) return;
   const HWND memo = history->hwnd;
   // Only the new line goes in, at the end: the text before it is not set
@@ -103,7 +103,7 @@ void WinMainView::AppendHistoryLine(std::string_view line) {
 void WinMainView::ShowMessage(std::string_view text) { ShowModalMessage(window_, text); }
 
 void WinMainView::CheckMenuItem(Control item) {
-  const WinControl* target = Of(item);
+  const WinControl* target = Make(item);
   if (target == nullptr || target->menu == nullptr) return;
   // The radio group is the run of items of the same group in the same menu.
   UINT first = target->id;
@@ -119,7 +119,7 @@ void WinMainView::CheckMenuItem(Control item) {
 }
 
 int WinMainView::SpinValue(Control spin) const {
-  const WinControl* target = Of(spin);
+  const WinControl* target = Make(spin);
   if (target == nullptr || target->arrows == nullptr) return 0;
   const DescribedControl& d = *target->described;
   // What the edit holds counts, read by the spin edits' rule; otherwise the
@@ -134,11 +134,11 @@ int WinMainView::SpinValue(Control spin) const {
 }
 
 void WinMainView::SetShiftLabelVisible(bool visible) {
-  if (const WinControl* label = Of(Control::LabelShift); label != nullptr && label->hwnd) {
+  if (const WinControl* label = Make(Control::LabelShift); label != nullptr && label->hwnd) {
     ShowWindow(label->hwnd, visible ? SW_SHOWNA : SW_HIDE);
   }
   // The Shift key is heard as pressed while the mode is on.
-  WinControl* key = Of(Control::BitBtnShift);
+  WinControl* key = Make(Control::BitBtnShift);
   if (key != nullptr && key->hwnd != nullptr && key->spoken.pressed != visible) {
     key->spoken.pressed = visible;
     AnnounceStateChange(key->hwnd);
@@ -146,7 +146,7 @@ void WinMainView::SetShiftLabelVisible(bool visible) {
 }
 
 void WinMainView::SetInversePictureVisible(Control key, bool visible) {
-  WinControl* target = Of(key);
+  WinControl* target = Make(key);
   if (target == nullptr || target->hwnd == nullptr) return;
   target->pictureVisible = visible;
   InvalidateRect(target->hwnd, nullptr, TRUE);
@@ -160,40 +160,32 @@ void WinMainView::SetInversePictureVisible(Control key, bool visible) {
   AnnounceNameChange(target->hwnd);
 }
 
-void WinMainView::SetRightToLeft(Control key) {
-  // A key not made yet whose description puts it right to left already is
-  // drawn so when it is made: its page need not be built for it.
-  if (const WinControl* known = Known(key);
-      known != nullptr && known->hwnd == nullptr && known->rightToLeft) {
-    return;
-  }
-  if (WinControl* target = Of(key); target != nullptr && target->hwnd != nullptr) {
+void WinMainView::TurnRightToLeft(Control key) {
+  if (WinControl* target = Make(key); target != nullptr && target->hwnd != nullptr) {
     target->rightToLeft = true;
     InvalidateRect(target->hwnd, nullptr, TRUE);
   }
 }
 
-bool WinMainView::HasFocus(Control control) const {
-  // A control not made yet cannot have the focus: asking (as every typed
-  // character does) builds no page.
-  const WinControl* target = Known(control);
+bool WinMainView::MadeHasFocus(Control control) const {
+  const WinControl* target = Made(control);
   return target != nullptr && target->hwnd != nullptr && GetFocus() == target->hwnd;
 }
 
 void WinMainView::GiveFocus(Control control) {
-  if (const WinControl* target = Of(control); target != nullptr && target->hwnd != nullptr) {
+  if (const WinControl* target = Make(control); target != nullptr && target->hwnd != nullptr) {
     SetFocus(target->hwnd);
   }
 }
 
 void WinMainView::SelectAllDisplayText() {
-  if (const WinControl* display = Of(Control::EditIndication); display != nullptr) {
+  if (const WinControl* display = Make(Control::EditIndication); display != nullptr) {
     SendMessageW(display->hwnd, EM_SETSEL, 0, -1);
   }
 }
 
 void WinMainView::CopyDisplaySelection() {
-  const WinControl* display = Of(Control::EditIndication);
+  const WinControl* display = Make(Control::EditIndication);
   if (display == nullptr || display->hwnd == nullptr) return;
   DWORD start = 0;
   DWORD end = 0;
@@ -219,7 +211,7 @@ void WinMainView::CopyDisplaySelection() {
 
 void WinMainView::DrawAt(UINT windowDpi, UINT dpi) {
   controls_.ApplyDpi(windowDpi, dpi);
-  if (const WinControl* display = Known(Control::EditIndication)) {
+  if (const WinControl* display = Made(Control::EditIndication)) {
     ShowDisplayText(controls_, *display);
   }
 }

@@ -4,14 +4,14 @@
 
 #include <array>
 
-#include "core/main_view.h"
+#include "shell/late_controls_view.h"
 #include "win/window_controls.h"
 
 // MainView over the window's own controls, found by their names in the
 // description. Operations on a control the window lacks do nothing; a
 // control of a page not yet built is made, with its page, before it is set
-// or read.
-class WinMainView : public MainView {
+// or read (LateControlsView).
+class WinMainView : public LateControlsView {
  public:
   WinMainView(HWND window, WindowControls& controls);
 
@@ -24,8 +24,6 @@ class WinMainView : public MainView {
   int SpinValue(Control spin) const override;
   void SetShiftLabelVisible(bool visible) override;
   void SetInversePictureVisible(Control key, bool visible) override;
-  void SetRightToLeft(Control key) override;
-  bool HasFocus(Control control) const override;
   void GiveFocus(Control control) override;
   void SelectAllDisplayText() override;
   void CopyDisplaySelection() override;
@@ -36,15 +34,22 @@ class WinMainView : public MainView {
   // the display's text fitted anew.
   void DrawAt(UINT windowDpi, UINT dpi);
 
+ protected:
+  bool IsMade(Control control) const override { return Made(control) != nullptr; }
+  bool MadeHasFocus(Control control) const override;
+  void TurnRightToLeft(Control key) override;
+
  private:
-  // The control, made first if its page is not built yet.
-  WinControl* Of(Control control) const {
-    WinControl* found = Known(control);
-    return found == nullptr ? nullptr : &controls_.Built(*found);
+  // The control if it has been made, or null: asking builds no page.
+  WinControl* Made(Control control) const {
+    WinControl* found = controls_of_[static_cast<std::size_t>(control)];
+    return found != nullptr && WindowControls::IsMade(*found) ? found : nullptr;
   }
-  // The control as it is, perhaps not made yet.
-  WinControl* Known(Control control) const {
-    return controls_of_[static_cast<std::size_t>(control)];
+  // The control, its page built first if it is not yet; null where the
+  // window lacks it.
+  WinControl* Make(Control control) const {
+    WinControl* found = controls_of_[static_cast<std::size_t>(control)];
+    return found == nullptr ? nullptr : &controls_.Make(*found);
   }
 
   HWND window_;

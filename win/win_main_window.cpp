@@ -5,12 +5,13 @@
 #include <optional>
 #include <string_view>
 
-#include "win/display_fit.h"
 #include "shell/keys_window_text.h"
+#include "win/display_fit.h"
 #include "win/key_drawing.h"
 #include "win/key_messages.h"
 #include "win/screen_place.h"
 #include "win/utf.h"
+#include "win/window_class.h"
 
 namespace {
 
@@ -61,23 +62,16 @@ bool FromKeyboard(LPARAM place) {
 
 WinMainWindow::WinMainWindow(HINSTANCE instance) : keysWindow_(instance) {
   RegisterContainerClass(instance);
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = Proc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  windowClass.lpszClassName = kWindowClass;
-  windowClass.hIcon = static_cast<HICON>(
-      LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                                      GetSystemMetrics(SM_CXSMICON),
-                                                      GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-  RegisterClassExW(&windowClass);
+  RegisterWindowClass(instance, kWindowClass, Proc, GetSysColorBrush(COLOR_BTNFACE),
+                      static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0,
+                                                    LR_DEFAULTSIZE | LR_SHARED)),
+                      static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXSMICON),
+                                                    GetSystemMetrics(SM_CYSMICON), LR_SHARED)));
 
   // The window is made where the description puts it, at the DPI it will
   // most likely have, so that placing it at its own DPI rarely moves it.
-  const DescribedControl& base = DescribedControls().front();
+  const DescribedControl& base = DescribedWindow();
   const RECT bounds = StartBounds(base);
   hwnd_ = CreateWindowExW(kWindowExStyle, kWindowClass, Wide(base.caption).c_str(), kWindowStyle,
                           bounds.left, bounds.top, bounds.right - bounds.left,

@@ -9,6 +9,7 @@
 #include "shell/tab_order.h"
 #include "win/number_edits.h"
 #include "win/utf.h"
+#include "win/window_class.h"
 
 namespace {
 
@@ -21,9 +22,6 @@ constexpr int kSmallestTabFont = 9;
 // Room on each side of a tab's caption, in design pixels: the tab control's
 // own is wider, and the five captions need the room for their font.
 constexpr int kTabPadding = 4;
-// The solve key, 26 × 26, is too small for its picture and its caption "OK"
-// together: it shows its picture alone, whole, as the Qt window does.
-constexpr std::string_view kPictureAloneKey = "BitBtnQuadratic";
 
 // Notifications the controls send to their parent, which the main window
 // handles for every panel and page.
@@ -74,13 +72,8 @@ std::wstring MenuItemText(const WinControl& item) {
 }
 
 void RegisterContainerClass(HINSTANCE instance) {
-  WNDCLASSEXW container{};
-  container.cbSize = sizeof container;
-  container.lpfnWndProc = ContainerProc;
-  container.hInstance = instance;
-  container.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  container.lpszClassName = kContainerClass;
-  RegisterClassExW(&container);
+  // A panel or page paints its own background (WM_ERASEBKGND).
+  RegisterWindowClass(instance, kContainerClass, ContainerProc, nullptr);
 }
 
 WindowControls::WindowControls(HWND window, Pictures& pictures, NumberEditRule numberEdits)
@@ -98,7 +91,7 @@ WindowControls::WindowControls(HWND window, Pictures& pictures, NumberEditRule n
     control.hint = Wide(described[i].hint);
     control.rightToLeft = (described[i].flags & kRightToLeft) != 0;
     control.pictureVisible = (described[i].flags & kPictureHidden) == 0;
-    control.pictureAlone = described[i].name == kPictureAloneKey;
+    control.pictureAlone = (described[i].flags & kPictureAlone) != 0;
     byName_.emplace(std::string(described[i].name), i);
     // Fonts come from the parents unless the control states its own.
     const WinControl* parent = Find(described[i].parent);
@@ -137,7 +130,7 @@ WindowControls::WindowControls(HWND window, Pictures& pictures, NumberEditRule n
   ShowCurrentPage();
 }
 
-WinControl& WindowControls::Built(WinControl& control) {
+WinControl& WindowControls::Make(WinControl& control) {
   if (control.page != nullptr) BuildPage(*control.page);
   return control;
 }
@@ -183,7 +176,7 @@ void WindowControls::ServeHintsAndReaders() {
 UINT WindowControls::DpiToDraw(HMONITOR monitor, UINT windowDpi) const {
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
-  const DescribedControl& described = DescribedControls().front();
+  const DescribedControl& described = DescribedWindow();
   return DrawingDpi(monitor, windowDpi, style, exStyle,
                     {described.width, described.height - DescribedMenuHeight()});
 }

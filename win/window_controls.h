@@ -43,7 +43,7 @@ struct WinControl {
 // Every control of the window description, created as Windows' own controls
 // in the main window, placed and given fonts for the window's DPI. The
 // controls of a page not shown at start are made when that page is first
-// shown or first used (Built): the page windows and their tabs are made at
+// shown or first used (Make): the page windows and their tabs are made at
 // start.
 class WindowControls {
  public:
@@ -57,8 +57,12 @@ class WindowControls {
   std::vector<WinControl>& All() { return controls_; }
   // The control of this name, made or not yet made; null for none.
   WinControl* Find(std::string_view name);
+  // Whether the control has been made: its page, if it has one, is built.
+  static bool IsMade(const WinControl& control) {
+    return control.page == nullptr || control.page->pageBuilt;
+  }
   // The control, its page's controls made first if they are not yet.
-  WinControl& Built(WinControl& control);
+  WinControl& Make(WinControl& control);
   WinControl* ByCommand(UINT id);
   WinControl* ByHandle(HWND hwnd);
 

@@ -202,4 +202,31 @@ TEST(NumberEditTest, TheSignKeysGiveAnExponentItsSign) {
             "history: 0.0010 плюс 200.0000 = 200.0010\n");
 }
 
+// Both windows' edits count the caret in UTF-16 units: a character beyond
+// U+FFFF takes two, and a caret past the end stands at the end.
+TEST(NumberEditTest, TheCaretInTheEditsUnits) {
+  struct Case {
+    std::string text;
+    std::size_t caret;
+    std::size_t units;
+  };
+  const std::string minus = "\u2212";           // three bytes, one unit
+  const std::string doubleZero = "\U0001D7D8";  // four bytes, two units
+  const Case cases[] = {
+      {"12345", 5, 5},
+      {"12345", 2, 2},
+      {"12", 9, 2},
+      {"", 0, 0},
+      {minus + "1", 1, 1},
+      {minus + "1", 2, 2},
+      {doubleZero + "1", 1, 2},
+      {doubleZero + "1", 2, 3},
+      {"1" + doubleZero, 1, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utf16Caret({.text = c.text, .caret = c.caret}), c.units)
+        << c.text << " caret " << c.caret;
+  }
+}
+
 }  // namespace

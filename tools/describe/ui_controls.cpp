@@ -82,6 +82,8 @@ void ReadProperty(pugi::xml_node property, UiControl& control) {
     if (text == "Qt::RightToLeft") control.flags |= kRightToLeft;
   } else if (name == "glyphShowMode") {
     if (text == "never") control.flags |= kPictureHidden;
+  } else if (name == "pictureAlone") {
+    if (IsTrue(property)) control.flags |= kPictureAlone;
   } else if (name == "alignment") {
     if (text.find("Qt::AlignRight") != std::string::npos) control.flags |= kAlignRight;
   } else if (name == "readOnly") {

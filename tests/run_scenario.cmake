@@ -5,11 +5,17 @@ get_filename_component(name ${SCENARIO} NAME_WE)
 set(expected_file ${directory}/${name}.out)
 set(settings_file ${directory}/${name}.dat)
 
+# The settings the scenario starts from: NAME.dat, or none.
+function(put_settings)
+  file(REMOVE ${WORKDIR}/settings.dat)
+  if(EXISTS ${settings_file})
+    file(COPY_FILE ${settings_file} ${WORKDIR}/settings.dat)
+  endif()
+endfunction()
+
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
-if(EXISTS ${settings_file})
-  file(COPY_FILE ${settings_file} ${WORKDIR}/settings.dat)
-endif()
+put_settings()
 
 # PLAY_AS, when given, is the name under which the scenario is copied into the
 # folder and played from there: a file name in Russian, for one.
@@ -21,13 +27,31 @@ endif()
 
 # The output goes to a file as it is, so that the comparison sees every byte
 # (a carriage return included). EMULATOR runs a Windows player under wine.
-execute_process(COMMAND ${EMULATOR} ${REPLAY} "${played}"
-                WORKING_DIRECTORY ${WORKDIR}
-                OUTPUT_FILE ${WORKDIR}/actual.out
-                ERROR_VARIABLE errors
-                RESULT_VARIABLE status)
+function(play)
+  execute_process(COMMAND ${EMULATOR} ${REPLAY} "${played}"
+                  WORKING_DIRECTORY ${WORKDIR}
+                  OUTPUT_FILE ${WORKDIR}/actual.out
+                  ERROR_VARIABLE errors
+                  RESULT_VARIABLE status)
+  file(SIZE ${WORKDIR}/actual.out size)
+  set(status ${status} PARENT_SCOPE)
+  set(errors "${errors}" PARENT_SCOPE)
+  set(size ${size} PARENT_SCOPE)
+endfunction()
+play()
+# Under load, wine now and then ends a program as it starts, before the
+# player ran: a failure status and not a byte on either stream, which the
+# player itself never gives (its every failure says why). Such a start is
+# made once more, from the same settings; a player that ran and failed is not.
+if(EMULATOR AND NOT status EQUAL 0 AND size EQUAL 0 AND errors STREQUAL "")
+  message(STATUS "wine started nothing (exit status ${status}); once more")
+  put_settings()
+  play()
+endif()
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "undracalc-replay exited with ${status}: ${errors}")
+  file(READ ${WORKDIR}/actual.out observations)
+  message(FATAL_ERROR "undracalc-replay exited with ${status}: ${errors}\n"
+                      "its observations:\n${observations}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected_file} ${WORKDIR}/actual.out
                 RESULT_VARIABLE differs)

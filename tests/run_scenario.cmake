@@ -1,5 +1,7 @@
 # Plays one scenario in a fresh folder and compares what it printed with the
 # expected observations beside it.
+include(${CMAKE_CURRENT_LIST_DIR}/wine_start.cmake)
+
 get_filename_component(directory ${SCENARIO} DIRECTORY)
 get_filename_component(name ${SCENARIO} NAME_WE)
 set(expected_file ${directory}/${name}.out)
@@ -39,12 +41,10 @@ function(play)
   set(size ${size} PARENT_SCOPE)
 endfunction()
 play()
-# Under load, wine now and then ends a program as it starts, before the
-# player ran: a failure status and not a byte on either stream, which the
-# player itself never gives (its every failure says why). Such a start is
-# made once more, from the same settings; a player that ran and failed is not.
-if(EMULATOR AND NOT status EQUAL 0 AND size EQUAL 0 AND errors STREQUAL "")
-  message(STATUS "wine started nothing (exit status ${status}); once more")
+# A start that wine ended before the player ran is made once more, from the
+# same settings (wine_start.cmake).
+wine_ended_at_start(again "${status}" ${size} "${errors}")
+if(again)
   put_settings()
   play()
 endif()

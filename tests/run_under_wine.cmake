@@ -1,10 +1,9 @@
 # Runs a test program of the Windows build under wine, for ctest:
 #   cmake -DEMULATOR=WINE -P run_under_wine.cmake -- PROGRAM ARGUMENT...
-# and passes on what it printed and whether it failed. Under load, wine now
-# and then ends a program as it starts, before the program ran: a failure
-# status and not a byte printed, which none of the test programs gives (each
-# says why it fails). Such a start is made once more; a program that ran and
-# failed is not.
+# and passes on what it printed and whether it failed; a start that wine
+# ended before the program ran is made once more (wine_start.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/wine_start.cmake)
+
 set(command)
 set(after_dashes FALSE)
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -16,16 +15,21 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 
-foreach(start 1 2)
+function(start)
   execute_process(COMMAND ${EMULATOR} ${command}
                   OUTPUT_VARIABLE output
                   ERROR_VARIABLE errors
                   RESULT_VARIABLE status)
-  if(start EQUAL 2 OR status EQUAL 0 OR NOT output STREQUAL "" OR NOT errors STREQUAL "")
-    break()
-  endif()
-  message(STATUS "wine started nothing (exit status ${status}); once more")
-endforeach()
+  set(output "${output}" PARENT_SCOPE)
+  set(errors "${errors}" PARENT_SCOPE)
+  set(status ${status} PARENT_SCOPE)
+endfunction()
+start()
+string(LENGTH "${output}" printed)
+wine_ended_at_start(again "${status}" ${printed} "${errors}")
+if(again)
+  start()
+endif()
 message(NOTICE "${output}${errors}")
 if(NOT status EQUAL 0)
   list(JOIN command " " started)
